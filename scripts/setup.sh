@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what Zelvato needs to build, test and run on Debian 12. Safe to run again: it asks
+# apt only when something is missing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    googletest libgtest-dev libbenchmark-dev
+    qt6-base-dev libgl-dev
+    fonts-wine          # a Tahoma-compatible font for the window
+    xvfb xauth          # a virtual display for screenshots and window checks
+    binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if ((${#missing[@]})); then
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi

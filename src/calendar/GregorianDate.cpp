@@ -1,0 +1,54 @@
+#include "GregorianDate.h"
+
+#include "ConvertError.h"
+
+#include <string>
+
+namespace zelvato {
+
+namespace {
+
+std::u16string ToU16(std::int32_t value) {
+    const std::string ascii = std::to_string(value);
+    return {ascii.begin(), ascii.end()};
+}
+
+} // namespace
+
+GregorianDate EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        const std::chrono::year_month_day ymd{std::chrono::year{year},
+                                              std::chrono::month{static_cast<unsigned>(month)},
+                                              std::chrono::day{static_cast<unsigned>(day)}};
+        if (ymd.ok())
+            return GregorianDate{ymd};
+    }
+    throw EConvertError(u"Not a valid date: " + ToU16(year) + u"-" + ToU16(month) + u"-" +
+                        ToU16(day));
+}
+
+GregorianYmd DecodeDate(GregorianDate date) {
+    const std::chrono::year_month_day ymd{date};
+    return {static_cast<int>(ymd.year()), static_cast<std::int32_t>(unsigned{ymd.month()}),
+            static_cast<std::int32_t>(unsigned{ymd.day()})};
+}
+
+int DayOfTheWeek(GregorianDate date) {
+    // weekday::c_encoding() counts 0 = Sunday.
+    return static_cast<int>(std::chrono::weekday{date}.c_encoding()) + 1;
+}
+
+std::int32_t DaysBetween(GregorianDate a, GregorianDate b) {
+    const auto days = (a - b).count();
+    return static_cast<std::int32_t>(days < 0 ? -days : days);
+}
+
+int CompareDate(GregorianDate a, GregorianDate b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+GregorianDate IncHour(GregorianDate date, std::int64_t hours) {
+    return std::chrono::floor<std::chrono::days>(date + std::chrono::hours{hours});
+}
+
+} // namespace zelvato

@@ -1,0 +1,153 @@
+#include "CalendarNames.h"
+#include "ConvertError.h"
+#include "Digits.h"
+#include "IntegerParse.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+using namespace zelvato;
+
+namespace {
+
+// ---- Digit shaping ------------------------------------------------------------------------
+
+struct Shaping {
+    const char* name;
+    std::u16string_view input;
+    std::u16string_view persian; // ToPersianDigits(input)
+    std::u16string_view latin;   // ToLatinDigits(input)
+};
+
+std::ostream& operator<<(std::ostream& os, const Shaping& s) { return os << s.name; }
+
+constexpr Shaping kShapings[] = {
+    {"empty", u"", u"", u""},
+    {"latin year", u"1399", u"\u06F1\u06F3\u06F9\u06F9", u"1399"},
+    {"all ten digits", u"0123456789", u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9",
+     u"0123456789"},
+    {"persian year", u"\u06F1\u06F3\u06F9\u06F9", u"\u06F1\u06F3\u06F9\u06F9", u"1399"},
+    {"arabic-indic year left alone by ToPersianDigits", u"\u0661\u0663\u0669\u0669",
+     u"\u0661\u0663\u0669\u0669", u"1399"},
+    {"all ten arabic-indic digits",
+     u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669",
+     u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669", u"0123456789"},
+    {"non-digits pass", u"1.a-\u0628/:", u"\u06F1.a-\u0628/:", u"1.a-\u0628/:"},
+    {"neighbours of the digit blocks pass", u"/:\u065F\u066A\u06EF\u06FA",
+     u"/:\u065F\u066A\u06EF\u06FA", u"/:\u065F\u066A\u06EF\u06FA"},
+    {"mixed blocks", u"1\u06F2\u0663", u"\u06F1\u06F2\u0663", u"123"},
+    {"NUL and lone surrogate", std::u16string_view(u"\0" u"5\xD800", 3),
+     std::u16string_view(u"\0\u06F5\xD800", 3), std::u16string_view(u"\0" u"5\xD800", 3)},
+};
+
+class ShapingTest : public testing::TestWithParam<Shaping> {};
+
+TEST_P(ShapingTest, MapsOnlyDigits) {
+    const Shaping& s = GetParam();
+    EXPECT_EQ(ToPersianDigits(s.input), s.persian);
+    EXPECT_EQ(ToLatinDigits(s.input), s.latin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShapingTest, testing::ValuesIn(kShapings));
+
+TEST(Shaping, LatinOfPersianGivesBackTheInput) {
+    const std::u16string text = u"2021.3/21 \u0628 x9";
+    EXPECT_EQ(ToLatinDigits(ToPersianDigits(text)), text);
+}
+
+// ---- Integer parsing --------------------------------------------------------------------
+
+struct Parse {
+    std::u16string_view text;
+    bool valid;
+    std::int32_t value;
+};
+
+std::ostream& operator<<(std::ostream& os, const Parse& p) {
+    return os << '"' << ToUtf8(p.text) << '"';
+}
+
+constexpr Parse kParses[] = {
+    {u"0", true, 0},
+    {u"2021", true, 2021},
+    {u"0012", true, 12},
+    {u"-0", true, 0},
+    {u"+5", true, 5},
+    {u"-17", true, -17},
+    {u"2147483647", true, INT_MAX},
+    {u"-2147483648", true, INT_MIN},
+    {u"000000000000000000002147483647", true, INT_MAX},
+    {u"2147483648", false, 0},
+    {u"-2147483649", false, 0},
+    {u"99999999999999999999", false, 0},
+    {u"", false, 0},
+    {u".", false, 0},
+    {u"1.", false, 0},
+    {u"-", false, 0},
+    {u"+", false, 0},
+    {u"--1", false, 0},
+    {u" 5", false, 0},
+    {u"5 ", false, 0},
+    {u"0x10", false, 0},
+    {u"$10", false, 0},
+    {u"1e3", false, 0},
+    {u"\u06F1\u06F4\u06F0\u06F0", false, 0}, // Persian digits
+    {u"\u0661\u0664", false, 0},             // Arabic-Indic digits
+    {u"\uFF11", false, 0},                   // full-width digit
+    {u"1\u200F", false, 0},                  // right-to-left mark
+};
+
+class ParseTest : public testing::TestWithParam<Parse> {};
+
+TEST_P(ParseTest, ReadsPlainDecimalIntegersOnly) {
+    const Parse& p = GetParam();
+    if (p.valid)
+        EXPECT_EQ(StrToInt(p.text), p.value);
+    else
+        EXPECT_THROW((void)StrToInt(p.text), EConvertError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseTest, testing::ValuesIn(kParses));
+
+// ---- Name tables --------------------------------------------------------------------------
+
+TEST(NameTables, AreIndexedFromOne) {
+    EXPECT_EQ(WeekDayNamesEn[1], u"Sunday");
+    EXPECT_EQ(WeekDayNamesEn[7], u"Saturday");
+    EXPECT_EQ(GregorianMonthNamesEn[1], u"January");
+    EXPECT_EQ(GregorianMonthNamesEn[12], u"December");
+    EXPECT_EQ(SolarHijriMonthNamesEn[1], u"Farvardin");
+    EXPECT_EQ(SolarHijriMonthNamesEn[12], u"Esfand");
+    EXPECT_THROW((void)WeekDayNamesFa[0], std::out_of_range);
+    EXPECT_THROW((void)WeekDayNamesFa[8], std::out_of_range);
+    EXPECT_THROW((void)SolarHijriMonthNamesFa[13], std::out_of_range);
+}
+
+TEST(NameTables, PersianNamesKeepTheirLetterForms) {
+    EXPECT_EQ(WeekDayNamesFa[1], u"\u064A\u0643\u0634\u0646\u0628\u0647"); // Arabic yeh and kaf
+    EXPECT_EQ(WeekDayNamesFa[3], u"\u0633\u0647 \u0634\u0646\u0628\u0647"); // plain space
+    EXPECT_EQ(SolarHijriMonthNamesFa[1], u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646");
+    EXPECT_EQ(SolarHijriMonthNamesFa[10], u"\u062F\u06CC");                // Persian yeh
+    EXPECT_EQ(SolarHijriMonthNamesFa[11], u"\u0628\u0647\u0645\u0646");
+    EXPECT_EQ(GregorianMonthNamesFa[2], u"\u0641\u0648\u0631\u06CC\u0647");
+    EXPECT_EQ(GregorianMonthNamesFa[3], u"\u0645\u0627\u0631\u0633");
+    EXPECT_EQ(GregorianMonthNamesFa[10], u"\u0627\u06A9\u062A\u0628\u0631"); // keheh
+
+    // Solar Hijri months 1, 2, 4 and 6 are written with Arabic yeh, never Persian yeh.
+    for (const int month : {1, 2, 4, 6}) {
+        EXPECT_NE(SolarHijriMonthNamesFa[month].find(u'\u064A'), std::u16string_view::npos);
+        EXPECT_EQ(SolarHijriMonthNamesFa[month].find(u'\u06CC'), std::u16string_view::npos);
+    }
+    // No Gregorian month name uses Arabic yeh or kaf.
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(GregorianMonthNamesFa[month].find_first_of(u"\u064A\u0643"),
+                  std::u16string_view::npos)
+            << month;
+    }
+}
+
+} // namespace
