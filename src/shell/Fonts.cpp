@@ -1,0 +1,41 @@
+#include "Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+
+namespace zelvato {
+
+namespace {
+
+QString FindTahoma() {
+    // Ask what Tahoma really resolves to: fontconfig answers a family it does not have with a
+    // substitute, and hasFamily() can be fooled by such aliases.
+    const QString tahoma = QStringLiteral("Tahoma");
+    if (QFontInfo(QFont(tahoma)).family() == tahoma)
+        return tahoma;
+    const QString bundled = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(bundled)) {
+        const int id = QFontDatabase::addApplicationFont(bundled);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            return families.first();
+    }
+    return {};
+}
+
+} // namespace
+
+QFont TahomaFont(int pixelHeight) {
+    static const QString family = FindTahoma();
+    QFont font;
+    if (family.isEmpty())
+        font.setStyleHint(QFont::SansSerif);
+    else
+        font.setFamily(family);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+} // namespace zelvato

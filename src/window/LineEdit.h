@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QChar>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace zelvato {
+
+// A single-line edit that behaves as a Windows edit field does:
+// - focus arriving by Tab leaves the text unselected;
+// - every character typed passes through an optional handler first, which may replace it or
+//   discard it by setting it to QChar(0). Keys that produce no character (Tab, arrows, Home,
+//   End, Delete, Shift+Insert, ...) keep their usual job and never reach the handler; control
+//   characters (Enter, Escape, Ctrl+letter, Ctrl+Backspace) do.
+class LineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using KeyPressHandler = std::function<void(QChar& key)>;
+
+    explicit LineEdit(QWidget* parent = nullptr);
+
+    void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    KeyPressHandler keyPress_;
+};
+
+} // namespace zelvato

@@ -1,0 +1,293 @@
+#include "Unit1.h"
+
+#include "CalendarNames.h"
+#include "ConvertError.h"
+#include "Digits.h"
+#include "Fonts.h"
+#include "GregorianDate.h"
+#include "IdentityTexts.h"
+#include "IntegerParse.h"
+#include "SolarHijri.h"
+#include "WebLink.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include <array>
+
+namespace zelvato {
+
+namespace {
+
+std::u16string_view View(const QString& text) {
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+void SetBaseColour(QLineEdit* field, const QColor& colour) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+} // namespace
+
+// One row of the mode table: what each radio button selects.
+struct TForm1::Mode {
+    bool persianDigits;
+    bool gregorianEditable; // direction: Gregorian to Solar Hijri when true
+};
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setupUi(this);
+
+    // A fixed single border with a minimize box and no maximize box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    // The client area is 425 x 337 below the menu bar, status bar included.
+    ClientArea->setFixedSize(425, 313);
+    StatusBar1->setFixedHeight(24);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    setFont(TahomaFont(11));
+    for (QLabel* label : {Label1, Label2, Label3, Label10, Label6, Label9})
+        label->setFont(TahomaFont(15));
+    Button1->setFont(TahomaFont(16));
+    const std::array<LineEdit*, 12> edits = {Edit1, Edit2, Edit3, Edit4,  Edit5,  Edit6,
+                                             Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
+    for (LineEdit* edit : edits)
+        edit->setFont(TahomaFont(13));
+
+    statusPanel1_ = new QLabel(StatusBar1);
+    statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
+    statusPanel2_ = new QLabel(StatusBar1);
+    statusPanel2_->setObjectName(QStringLiteral("StatusPanel2"));
+    for (QLabel* panel : {statusPanel1_, statusPanel2_})
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The last panel takes what is left and never widens the window.
+    statusPanel2_->setMinimumWidth(50);
+    statusPanel2_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusBar1->addWidget(statusPanel1_);
+    StatusBar1->addWidget(statusPanel2_, 1);
+
+    // Characters typed into a date field go through the key filter, read-only or not. Digits
+    // come from the keyboard layout, not from an input method, so they reach the filter too.
+    for (LineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        edit->setKeyPressHandler([this, edit](QChar& key) { DateFieldKeyPress(edit, key); });
+    }
+
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (button1Command_)
+            (this->*button1Command_)(Button1);
+    });
+    const std::array<std::pair<QRadioButton*, void (TForm1::*)()>, 4> radios = {{
+        {RadioButton1, &TForm1::RadioButton1Click},
+        {RadioButton2, &TForm1::RadioButton2Click},
+        {RadioButton3, &TForm1::RadioButton3Click},
+        {RadioButton4, &TForm1::RadioButton4Click},
+    }};
+    for (const auto& [radio, handler] : radios) {
+        connect(radio, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
+    }
+    connect(Content1, &QAction::triggered, this, &TForm1::Content1Click);
+    connect(About2, &QAction::triggered, this, &TForm1::About2Click);
+
+    FormCreate();
+    CenterOnScreen(this);
+}
+
+void TForm1::FormCreate() {
+    setWindowTitle(DecodeHiddenText(MainCaption));
+
+    const QString status1 = DecodeHiddenText(StatusPanel1);
+    const QFontMetrics metrics(font());
+    statusPanel1_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W') + status1 +
+                                                           QLatin1Char('W')));
+    statusPanel1_->setText(status1);
+
+    statusPanel2_->setText(DecodeHiddenText(StatusPanel2));
+
+    const QColor buttonFace = palette().color(QPalette::Button);
+    for (LineEdit* edit : {Edit1, Edit2, Edit3})
+        SetBaseColour(edit, Qt::white);
+    for (LineEdit* edit :
+         {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+        SetBaseColour(edit, buttonFace);
+
+    // The window opens in the mode of the first radio button.
+    PersianDigits = false;
+    BindButton1(&TForm1::Gregorian_To_SolarHijri);
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void TForm1::FormActivate() {
+    // Whatever the mode, the window comes back with the Gregorian year field focused.
+    Edit1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm1::Content1Click() {
+    OpenWebPage(this, MainWebAddress);
+}
+
+void TForm1::About2Click() {
+    // The about box is not part of this window.
+}
+
+// ---- Modes -----------------------------------------------------------------------------------
+
+void TForm1::RadioButton1Click() { SwitchMode({false, true}); }
+void TForm1::RadioButton2Click() { SwitchMode({false, false}); }
+void TForm1::RadioButton3Click() { SwitchMode({true, true}); }
+void TForm1::RadioButton4Click() { SwitchMode({true, false}); }
+
+void TForm1::SwitchMode(const Mode& mode) {
+    for (LineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
+        const QString text = edit->text();
+        edit->setText(ToQString(mode.persianDigits ? ToPersianDigits(View(text))
+                                                   : ToLatinDigits(View(text))));
+    }
+    for (LineEdit* edit : {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+        edit->clear();
+
+    (mode.gregorianEditable ? Edit1 : Edit4)->setFocus(Qt::OtherFocusReason);
+    PersianDigits = mode.persianDigits;
+    BindButton1(mode.gregorianEditable ? &TForm1::Gregorian_To_SolarHijri
+                                       : &TForm1::SolarHijri_To_Gregorian);
+
+    const DateFields editable = mode.gregorianEditable ? GregorianFields() : SolarHijriFields();
+    const DateFields result = mode.gregorianEditable ? SolarHijriFields() : GregorianFields();
+    for (LineEdit* edit : editable)
+        edit->setReadOnly(false);
+    for (LineEdit* edit : result)
+        edit->setReadOnly(true);
+    const QColor buttonFace = palette().color(QPalette::Button);
+    for (LineEdit* edit : editable)
+        SetBaseColour(edit, Qt::white);
+    for (LineEdit* edit : result)
+        SetBaseColour(edit, buttonFace);
+}
+
+void TForm1::BindButton1(Command command) {
+    button1Command_ = command;
+}
+
+void TForm1::DateFieldKeyPress(QObject* Sender, QChar& Key) {
+    Q_UNUSED(Sender);
+    const char16_t c = Key.unicode();
+    const bool digit = c >= u'0' && c <= u'9';
+    if (!digit && c != 8 && c != u'.') {
+        Key = QChar(0);
+        return;
+    }
+    if (PersianDigits && digit)
+        Key = QChar(ToPersianDigit(c));
+}
+
+// ---- Conversions ------------------------------------------------------------------------------
+
+std::int32_t TForm1::ReadField(const QLineEdit* field) const {
+    const QString text = field->text();
+    if (PersianDigits)
+        return StrToInt(ToLatinDigits(View(text)));
+    return StrToInt(View(text));
+}
+
+QString TForm1::NumberText(std::int32_t value) const {
+    const QString text = QString::number(value);
+    return PersianDigits ? ToQString(ToPersianDigits(View(text))) : text;
+}
+
+void TForm1::ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+TForm1::DateFields TForm1::GregorianFields() const { return {Edit1, Edit2, Edit3}; }
+TForm1::DateFields TForm1::SolarHijriFields() const { return {Edit4, Edit5, Edit6}; }
+
+void TForm1::ClearResults(const DateFields& resultFields) {
+    for (LineEdit* edit : resultFields)
+        edit->clear();
+    for (LineEdit* edit : {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+        edit->clear();
+}
+
+std::array<std::int32_t, 3> TForm1::ReadDate(const DateFields& fields) const {
+    // Year, month, day in this order; the first field that is not an integer ends the reading,
+    // and whichever it was, the user is told the same.
+    try {
+        return {ReadField(fields[0]), ReadField(fields[1]), ReadField(fields[2])};
+    } catch (const EConvertError&) {
+        throw EConvertError(std::u16string(IntegerInputMessage));
+    }
+}
+
+void TForm1::WriteDate(const DateFields& fields, std::int32_t year, std::int32_t month,
+                       std::int32_t day) {
+    fields[0]->setText(NumberText(year));
+    fields[1]->setText(NumberText(month));
+    fields[2]->setText(NumberText(day));
+}
+
+void TForm1::WriteNames(int weekDay, std::int32_t gregorianMonth, std::int32_t solarHijriMonth) {
+    Edit7->setText(ToQString(WeekDayNamesEn[weekDay]));
+    Edit8->setText(ToQString(WeekDayNamesFa[weekDay]));
+    Edit9->setText(ToQString(GregorianMonthNamesEn[gregorianMonth]));
+    Edit10->setText(ToQString(SolarHijriMonthNamesFa[solarHijriMonth]));
+    Edit11->setText(ToQString(GregorianMonthNamesFa[gregorianMonth]));
+    Edit12->setText(ToQString(SolarHijriMonthNamesEn[solarHijriMonth]));
+}
+
+void TForm1::Gregorian_To_SolarHijri(QObject* Sender) {
+    Q_UNUSED(Sender);
+    ClearResults(SolarHijriFields());
+    try {
+        const auto [year, month, day] = ReadDate(GregorianFields());
+        const TSolarHijriDate solarHijri = ConvertGregorianToSolarHijri(year, month, day);
+        WriteDate(SolarHijriFields(), solarHijri.Year, solarHijri.Month, solarHijri.Day);
+
+        const GregorianDate date = EncodeDate(year, month, day);
+        WriteNames(DayOfTheWeek(date), DecodeDate(date).Month, solarHijri.Month);
+    } catch (const EConvertError& error) {
+        ShowError(ToQString(error.Message()));
+    }
+}
+
+void TForm1::SolarHijri_To_Gregorian(QObject* Sender) {
+    Q_UNUSED(Sender);
+    ClearResults(GregorianFields());
+    try {
+        const auto [year, month, day] = ReadDate(SolarHijriFields());
+        const GregorianDate date = ConvertSolarHijriToGregorian(year, month, day);
+        const GregorianYmd gregorian = DecodeDate(date);
+        WriteDate(GregorianFields(), gregorian.Year, gregorian.Month, gregorian.Day);
+
+        WriteNames(DayOfTheWeek(date), gregorian.Month, month);
+    } catch (const EConvertError& error) {
+        ShowError(ToQString(error.Message()));
+    }
+}
+
+} // namespace zelvato

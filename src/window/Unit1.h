@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "ui_Unit1.h"
+
+class QLabel;
+
+namespace zelvato {
+
+// The message shown for any date field that does not read as an integer.
+// مقدار عددی صحيح وارد كنيد
+inline constexpr std::u16string_view IntegerInputMessage =
+    u"\u0645\u0642\u062F\u0627\u0631 \u0639\u062F\u062F\u06CC \u0635\u062D\u064A\u062D "
+    u"\u0648\u0627\u0631\u062F \u0643\u0646\u064A\u062F\r\nInput a valid integer number value";
+
+// True while the date fields use Persian digits (the two right-hand radio buttons).
+inline bool PersianDigits = false;
+
+// The converter window: Gregorian date fields on the left, Solar Hijri on the right, "=" between
+// them, weekday and month names below, and four radio buttons above that choose the direction
+// and the digits.
+class TForm1 : public QMainWindow, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    using Command = void (TForm1::*)(QObject* Sender);
+
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // What "=" runs in the current mode.
+    [[nodiscard]] Command Button1Command() const { return button1Command_; }
+
+    void FormCreate();
+    void FormActivate();
+    void Content1Click();
+    void About2Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+
+    // The key filter of the six date fields: lets through backspace, "." and digits (as Persian
+    // digits in a Persian-digit mode) and discards every other character.
+    void DateFieldKeyPress(QObject* Sender, QChar& Key);
+
+    void Gregorian_To_SolarHijri(QObject* Sender);
+    void SolarHijri_To_Gregorian(QObject* Sender);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct Mode;
+    using DateFields = std::array<LineEdit*, 3>; // year, month, day
+
+    [[nodiscard]] DateFields GregorianFields() const;
+    [[nodiscard]] DateFields SolarHijriFields() const;
+    void SwitchMode(const Mode& mode);
+    void BindButton1(Command command);
+    void ClearResults(const DateFields& resultFields);
+    [[nodiscard]] std::int32_t ReadField(const QLineEdit* field) const;
+    [[nodiscard]] std::array<std::int32_t, 3> ReadDate(const DateFields& fields) const;
+    void WriteDate(const DateFields& fields, std::int32_t year, std::int32_t month,
+                   std::int32_t day);
+    void WriteNames(int weekDay, std::int32_t gregorianMonth, std::int32_t solarHijriMonth);
+    [[nodiscard]] QString NumberText(std::int32_t value) const;
+    void ShowError(const QString& message);
+
+    Command button1Command_ = nullptr;
+    QLabel* statusPanel1_ = nullptr;
+    QLabel* statusPanel2_ = nullptr;
+};
+
+} // namespace zelvato

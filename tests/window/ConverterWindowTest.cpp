@@ -1,0 +1,438 @@
+#include "IdentityTexts.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace zelvato;
+
+namespace {
+
+QString Q(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// Persian digits, for readable test rows: P("1400") is "۱۴۰۰".
+QString P(const char* latin) {
+    QString text = QString::fromLatin1(latin);
+    for (QChar& c : text)
+        if (c >= u'0' && c <= u'9')
+            c = QChar(c.unicode() - u'0' + 0x06F0);
+    return text;
+}
+
+// What the error dialog showed, read from the real dialog by a person-like helper that then
+// presses its OK button.
+struct ShownDialog {
+    bool shown = false;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool modal = false;
+};
+
+} // namespace
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class ConverterWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    template <typename T = QLineEdit>
+    T* field(const char* name) const {
+        T* widget = form->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+    void select(const char* radioButton) {
+        QRadioButton* radio = field<QRadioButton>(radioButton);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        QVERIFY(radio->isChecked());
+    }
+
+    // Clicks "=" and returns what the error dialog said, if one came up.
+    ShownDialog pressEquals() {
+        ShownDialog dialog;
+        QTimer::singleShot(0, this, [&dialog] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            dialog.shown = true;
+            dialog.text = box->text();
+            dialog.icon = box->icon();
+            dialog.buttons = static_cast<int>(box->buttons().size());
+            dialog.modal = box->isModal();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(field<QPushButton>("Button1"), Qt::LeftButton);
+        return dialog;
+    }
+
+    static QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    // ---- The window as it opens ----------------------------------------------------------
+
+    void opensInTheFirstModeWithEmptyFields() {
+        QVERIFY(field<QRadioButton>("RadioButton1")->isChecked());
+        QVERIFY(!PersianDigits);
+        QVERIFY(form->Button1Command() == &TForm1::Gregorian_To_SolarHijri);
+        QCOMPARE(QApplication::focusWidget(), field("Edit1"));
+        for (int i = 1; i <= 12; ++i) {
+            const QLineEdit* edit = field(qPrintable(QStringLiteral("Edit%1").arg(i)));
+            QVERIFY(edit->text().isEmpty());
+            QCOMPARE(edit->isReadOnly(), i > 3);
+            QCOMPARE(edit->palette().color(QPalette::Base),
+                     i > 3 ? buttonFace() : QColor(Qt::white));
+            QVERIFY(!edit->accessibleName().isEmpty());
+        }
+    }
+
+    void hasItsTitleGeometryAndStatusPanels() {
+        QCOMPARE(form->windowTitle(), DecodeHiddenText(MainCaption));
+        QCOMPARE(form->windowTitle().size(), 48);
+
+        // 425 x 337 below the menu bar, the status bar's 24 included; not resizable.
+        const QWidget* client = form->centralWidget();
+        const QStatusBar* status = field<QStatusBar>("StatusBar1");
+        QCOMPARE(client->size(), QSize(425, 313));
+        QCOMPARE(status->geometry(), QRect(0, client->geometry().bottom() + 1, 425, 24));
+        QCOMPARE(form->height(), client->geometry().top() + 337);
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(field<QLineEdit>("Edit4")->geometry(), QRect(271, 104, 75, 24));
+        QCOMPARE(field<QPushButton>("Button1")->geometry(), QRect(184, 104, 73, 88));
+
+        const auto* panel1 = field<QLabel>("StatusPanel1");
+        const auto* panel2 = field<QLabel>("StatusPanel2");
+        QCOMPARE(panel1->text(), DecodeHiddenText(StatusPanel1));
+        QCOMPARE(panel2->text(), DecodeHiddenText(StatusPanel2));
+        const QFontMetrics metrics(form->font());
+        QCOMPARE(panel1->width(), metrics.horizontalAdvance(QLatin1Char('W') + panel1->text() +
+                                                            QLatin1Char('W')));
+        QVERIFY(panel2->geometry().right() >= status->width() - 8);
+    }
+
+    void tabOrderFollowsTheFields() {
+        const QStringList expected = {"Edit1", "Edit2", "Edit3", "Button1", "Edit4", "Edit5",
+                                      "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
+                                      "Edit12"};
+        QWidget* widget = field("Edit1");
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            widget = widget->nextInFocusChain();
+            while (widget->focusPolicy() == Qt::NoFocus ||
+                   qobject_cast<QRadioButton*>(widget))
+                widget = widget->nextInFocusChain();
+            QCOMPARE(widget->objectName(), expected.at(i));
+        }
+    }
+
+    // ---- Conversions ---------------------------------------------------------------------
+
+    void convertsOrShowsTheMessage_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("typed"); // year, month, day: keys typed
+        QTest::addColumn<QStringList>("result"); // the other group afterwards
+        QTest::addColumn<QStringList>("names");  // Edit7 .. Edit12
+        QTest::addColumn<QString>("message");    // the error dialog's text, if any
+
+        const QStringList none = {"", "", ""};
+        const QStringList noNames = {"", "", "", "", "", ""};
+        // يكشنبه, فروردين, مارس
+        const QStringList nowruz1400 = {"Sunday", Q(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
+                                        "March", Q(u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646"),
+                                        Q(u"\u0645\u0627\u0631\u0633"), "Farvardin"};
+        // يكشنبه, بهمن, فوریه
+        const QStringList bahman1357 = {"Sunday", Q(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
+                                        "February", Q(u"\u0628\u0647\u0645\u0646"),
+                                        Q(u"\u0641\u0648\u0631\u06CC\u0647"), "Bahman"};
+        const QString integerMessage = Q(
+            u"\u0645\u0642\u062F\u0627\u0631 \u0639\u062F\u062F\u06CC \u0635\u062D\u064A\u062D "
+            u"\u0648\u0627\u0631\u062F \u0643\u0646\u064A\u062F\r\nInput a valid integer number value");
+
+        QTest::newRow("2021-3-21 in the first mode")
+            << "RadioButton1" << QStringList{"2021", "3", "21"} << QStringList{"1400", "1", "1"}
+            << nowruz1400 << QString();
+        QTest::newRow("leading zeros are read, not rewritten")
+            << "RadioButton1" << QStringList{"2021", "03", "0021"}
+            << QStringList{"1400", "1", "1"} << nowruz1400 << QString();
+        QTest::newRow("1357-11-22 typed in Persian digits")
+            << "RadioButton4" << QStringList{"1357", "11", "22"}
+            << QStringList{P("1979"), P("2"), P("11")} << bahman1357 << QString();
+        QTest::newRow("1400-1-1 back to Gregorian")
+            << "RadioButton2" << QStringList{"1400", "1", "1"} << QStringList{"2021", "3", "21"}
+            << nowruz1400 << QString();
+        QTest::newRow("empty day") << "RadioButton1" << QStringList{"2021", "3", ""} << none
+                                   << noNames << integerMessage;
+        QTest::newRow("day 1.") << "RadioButton1" << QStringList{"2021", "3", "1."} << none
+                                << noNames << integerMessage;
+        QTest::newRow("empty year in Persian mode")
+            << "RadioButton3" << QStringList{"", "3", "1"} << none << noNames << integerMessage;
+        QTest::newRow("integer too large")
+            << "RadioButton1" << QStringList{"2147483648", "3", "1"} << none << noNames
+            << integerMessage;
+        QTest::newRow("after the window")
+            << "RadioButton1" << QStringList{"2028", "3", "20"} << none << noNames
+            << Q(u"\u062A\u0627\u0631\u064A\u062E \u0645\u064A\u0644\u0627\u062F\u06CC "
+                 u"\u0646\u0645\u06CC \u062A\u0648\u0627\u0646\u062F \u067E\u0633 \u0627\u0632 "
+                 u"\u06F2\u06F0\u06F2\u06F8-\u06F3-\u06F1\u06F9 \u0628\u0627\u0634\u062F\r\n\r\n"
+                 u"The Gregorian date can not be after 19-3-2028");
+        QTest::newRow("30 Esfand 1402")
+            << "RadioButton2" << QStringList{"1402", "12", "30"} << none << noNames
+            << Q(u"\u0645\u0642\u062F\u0627\u0631 \u0631\u0648\u0632 \u0645\u0639\u062A\u0628"
+                 u"\u0631 \u0646\u064A\u0633\u062A\u060C \u0632\u064A\u0631\u0627 \u0633\u0627"
+                 u"\u0644\u0647 \u0643\u0628\u064A\u0633\u0647 \u0646\u064A\u0633\u062A\r\n"
+                 u"Invalid day value, the year is not leap");
+        QTest::newRow("year 10000 gives the date library's message")
+            << "RadioButton1" << QStringList{"10000", "1", "1"} << none << noNames
+            << "Not a valid date: 10000-1-1";
+    }
+
+    void convertsOrShowsTheMessage() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, result);
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+
+        select(qPrintable(mode));
+        const bool gregorianInput = mode == "RadioButton1" || mode == "RadioButton3";
+        const QStringList inputs = gregorianInput ? QStringList{"Edit1", "Edit2", "Edit3"}
+                                                  : QStringList{"Edit4", "Edit5", "Edit6"};
+        const QStringList outputs = gregorianInput ? QStringList{"Edit4", "Edit5", "Edit6"}
+                                                   : QStringList{"Edit1", "Edit2", "Edit3"};
+        // Leave something in the result fields, to see that a failed run empties them.
+        for (const QString& name : outputs)
+            field(qPrintable(name))->setText(QStringLiteral("stale"));
+
+        QStringList shown;
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* edit = field(qPrintable(inputs[i]));
+            QTest::keyClicks(edit, typed[i]);
+            shown << edit->text();
+        }
+
+        const ShownDialog dialog = pressEquals();
+        QCOMPARE(dialog.shown, !message.isEmpty());
+        if (dialog.shown) {
+            QCOMPARE(dialog.text, message);
+            QCOMPARE(dialog.icon, QMessageBox::Critical);
+            QCOMPARE(dialog.buttons, 1);
+            QVERIFY(dialog.modal);
+        }
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(field(qPrintable(outputs[i]))->text(), result[i]);
+            QCOMPARE(field(qPrintable(inputs[i]))->text(), shown[i]); // never rewritten
+        }
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(field(qPrintable(QStringLiteral("Edit%1").arg(7 + i)))->text(), names[i]);
+    }
+
+    void pastedTextIsReadAsTheDigitModeSays_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("converts");
+        QTest::newRow("Persian digits in a Latin mode fail") << "RadioButton2" << false;
+        QTest::newRow("Persian digits in a Persian mode convert") << "RadioButton4" << true;
+    }
+
+    void pastedTextIsReadAsTheDigitModeSays() {
+        QFETCH(QString, mode);
+        QFETCH(bool, converts);
+        select(qPrintable(mode));
+        const QStringList pasted = {P("1400"), P("1"), QString::fromUtf16(u"\u0661")};
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* edit = field(qPrintable(QStringLiteral("Edit%1").arg(4 + i)));
+            QApplication::clipboard()->setText(pasted[i]);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            QCOMPARE(edit->text(), pasted[i]);
+        }
+        const ShownDialog dialog = pressEquals();
+        QCOMPARE(dialog.shown, !converts);
+        QCOMPARE(field("Edit1")->text(), converts ? P("2021") : QString());
+        QCOMPARE(field("Edit4")->text(), pasted[0]);
+    }
+
+    // ---- Modes ---------------------------------------------------------------------------
+
+    void switchingModesRewritesDigitsAndSwapsTheGroups() {
+        QTest::keyClicks(field("Edit1"), "2021");
+        QTest::keyClicks(field("Edit2"), "3");
+        QTest::keyClicks(field("Edit3"), "21");
+        QCOMPARE(pressEquals().shown, false);
+        QCOMPARE(field("Edit4")->text(), QStringLiteral("1400"));
+
+        select("RadioButton4");
+        QCOMPARE(field("Edit1")->text(), P("2021"));
+        QCOMPARE(field("Edit4")->text(), P("1400"));
+        for (int i = 7; i <= 12; ++i)
+            QVERIFY(field(qPrintable(QStringLiteral("Edit%1").arg(i)))->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), field("Edit4"));
+        QVERIFY(PersianDigits);
+        QVERIFY(form->Button1Command() == &TForm1::SolarHijri_To_Gregorian);
+        for (int i = 1; i <= 6; ++i) {
+            const QLineEdit* edit = field(qPrintable(QStringLiteral("Edit%1").arg(i)));
+            QCOMPARE(edit->isReadOnly(), i <= 3);
+            QCOMPARE(edit->palette().color(QPalette::Base),
+                     i <= 3 ? buttonFace() : QColor(Qt::white));
+        }
+
+        // Arabic-Indic digits that were pasted become Latin too.
+        field("Edit5")->setText(QString::fromUtf16(u"\u0661\u0663\u0669\u0669"));
+        select("RadioButton1");
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("2021"));
+        QCOMPARE(field("Edit5")->text(), QStringLiteral("1399"));
+        QVERIFY(!PersianDigits);
+        QVERIFY(form->Button1Command() == &TForm1::Gregorian_To_SolarHijri);
+        QCOMPARE(QApplication::focusWidget(), field("Edit1"));
+        QVERIFY(!field("Edit1")->isReadOnly());
+        QVERIFY(field("Edit4")->isReadOnly());
+    }
+
+    void selectingTheCurrentModeAgainChangesNothing() {
+        field("Edit7")->setText(QStringLiteral("Sunday"));
+        select("RadioButton1");
+        QCOMPARE(field("Edit7")->text(), QStringLiteral("Sunday"));
+    }
+
+    // ---- The key filter ------------------------------------------------------------------
+
+    void keyFilterLetsThroughDigitsDotAndBackspace_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("digits") << "RadioButton1" << "Edit1" << "2021" << "2021";
+        QTest::newRow("letters, minus, space") << "RadioButton1" << "Edit1" << "1a- b2" << "12";
+        QTest::newRow("dot") << "RadioButton1" << "Edit2" << "1.5" << "1.5";
+        QTest::newRow("Persian mode shapes digits") << "RadioButton3" << "Edit3" << "7" << P("7");
+        QTest::newRow("read-only field takes nothing") << "RadioButton1" << "Edit4" << "7" << "";
+        QTest::newRow("Solar Hijri field in its mode") << "RadioButton2" << "Edit6" << "29" << "29";
+    }
+
+    void keyFilterLetsThroughDigitsDotAndBackspace() {
+        QFETCH(QString, mode);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        select(qPrintable(mode));
+        QLineEdit* edit = field(qPrintable(fieldName));
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), expected);
+    }
+
+    void keyFilterDiscardsControlCharactersButKeepsEditingKeys() {
+        QLineEdit* edit = field("Edit1");
+        QTest::keyClicks(edit, "123");
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+
+        for (const auto& [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                        std::pair{Qt::Key_Enter, Qt::KeypadModifier},
+                                        std::pair{Qt::Key_Escape, Qt::NoModifier},
+                                        std::pair{Qt::Key_A, Qt::ControlModifier},
+                                        std::pair{Qt::Key_Backspace, Qt::ControlModifier}}) {
+            QTest::keyClick(edit, key, mods);
+            QCOMPARE(edit->text(), QStringLiteral("12"));
+        }
+
+        // Ctrl+V is a control character here, as in a Windows edit; Shift+Insert pastes.
+        QApplication::clipboard()->setText(QStringLiteral("5"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(edit->text(), QStringLiteral("125"));
+
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QStringLiteral("25"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClicks(edit, "0");
+        QCOMPARE(edit->text(), QStringLiteral("205"));
+
+        // Tab moves on and leaves the next field's text unselected.
+        field("Edit2")->setText(QStringLiteral("11"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field("Edit2"));
+        QVERIFY(!field("Edit2")->hasSelectedText());
+    }
+
+    void keyFilterDiscardsDigitsOfOtherScripts() {
+        select("RadioButton3");
+        QLineEdit* edit = field("Edit1");
+        // The "7" key of a Persian keyboard layout.
+        QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(0x06F7), P("7"),
+                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(0x0667),
+                            QString::fromUtf16(u"\u0667"), Qt::NoModifier);
+        QCOMPARE(edit->text(), QString());
+    }
+
+    // ---- Activation and the web link -----------------------------------------------------
+
+    void activationFocusesTheGregorianYearWhateverTheMode() {
+        select("RadioButton2");
+        QCOMPARE(QApplication::focusWidget(), field("Edit4"));
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), field("Edit1"));
+        QVERIFY(field("Edit1")->isReadOnly());
+    }
+
+    void webMenuItemHandsTheAddressOverEachTime() {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        const QString title = form->windowTitle();
+        auto* www = form->findChild<QAction*>(QStringLiteral("Content1"));
+        QVERIFY(www);
+        QCOMPARE(www->text(), QStringLiteral("&WWW"));
+        www->trigger();
+        www->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+        QCOMPARE(recorder.urls.size(), 2);
+        QCOMPARE(recorder.urls.at(0), QUrl(DecodeHiddenText(MainWebAddress)));
+        QCOMPARE(recorder.urls.at(1), recorder.urls.at(0));
+        QCOMPARE(form->windowTitle(), title);
+    }
+};
+
+QTEST_MAIN(ConverterWindowTest)
+#include "ConverterWindowTest.moc"
