@@ -20,6 +20,7 @@
 #include <QStatusBar>
 
 #include <array>
+#include <functional>
 
 namespace zelvato {
 
@@ -90,7 +91,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (button1Command_)
-            (this->*button1Command_)(Button1);
+            std::invoke(button1Command_, this, Button1);
     });
     const std::array<std::pair<QRadioButton*, void (TForm1::*)()>, 4> radios = {{
         {RadioButton1, &TForm1::RadioButton1Click},
