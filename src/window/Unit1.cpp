@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AboutU.h"
 #include "CalendarNames.h"
 #include "ConvertError.h"
 #include "Digits.h"
@@ -152,7 +153,9 @@ void TForm1::Content1Click() {
 }
 
 void TForm1::About2Click() {
-    // The about box is not part of this window.
+    // A new box each time; it registers itself as AboutForm and frees itself when closed.
+    auto* box = new TAboutForm(this);
+    box->show();
 }
 
 // ---- Modes -----------------------------------------------------------------------------------

@@ -1,0 +1,185 @@
+#include "AboutU.h"
+
+#include "Fonts.h"
+#include "Icons.h"
+#include "IdentityTexts.h"
+#include "WebLink.h"
+#include "WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelvato {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Delphi-style MulDiv scaling: rounded to the nearest pixel.
+int Scale(int value, qreal factor) {
+    return static_cast<int>(std::lround(value * factor));
+}
+
+} // namespace
+
+int ScreenPixelsPerInch(const QWidget* widget) {
+    const QScreen* screen = widget->screen();
+    if (!screen)
+        return 96;
+    return qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio());
+}
+
+TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
+    // Known as the about box before any of its own set-up runs.
+    AboutForm = this;
+
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    connect(Label2, &ClickLabel::clicked, this, &TAboutForm::Label2Click);
+
+    FormCreate();
+    CenterOnScreen(this);
+}
+
+TAboutForm::~TAboutForm() {
+    FormDestroy();
+}
+
+void TAboutForm::FormCreate() {
+    setWindowTitle(QString());
+
+    Label1->setText(DecodeHiddenText(AboutApplicationA) + QStringLiteral(" (") +
+                    DecodeHiddenText(AboutApplicationB) + QStringLiteral(")") + kLineBreak +
+                    DecodeHiddenText(AboutApplicationC));
+    Label2->setText(DecodeHiddenText(AboutMakerA) + kLineBreak + DecodeHiddenText(AboutMakerB));
+    Label3->setText(DecodeHiddenText(AboutBuildLine));
+
+    QPalette purple = Label2->palette();
+    purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    Label2->setPalette(purple);
+    QPalette navy = Label3->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label3->setPalette(navy);
+
+    // Design layout, at 96 dots per inch.
+    const std::array<ClickLabel*, 3> labels = {Label1, Label2, Label3};
+    for (ClickLabel* label : labels) {
+        label->setFont(TahomaFont(16));
+        label->adjustSize();
+        label->move(64, label->y());
+    }
+    Label1->move(64, 16);
+    Label2->move(64, Label1->y() + Label1->height() + 16);
+    Label3->move(64, Label2->y() + Label2->height() + 32);
+    int clientWidth = 96;
+    int clientHeight = 96;
+
+    // Scale the whole box by the screen's pixels per inch over 96. Qt has already scaled
+    // device-independent pixels by the device pixel ratio, so only the rest is done here;
+    // at 144 dpi the box ends up one and a half times its design size in device pixels either way.
+    const qreal factor = ScreenPixelsPerInch(this) / (96.0 * devicePixelRatioF());
+    setFont(TahomaFont(Scale(11, factor)));
+    for (ClickLabel* label : labels) {
+        const QPoint designPosition = label->pos();
+        label->setFont(TahomaFont(Scale(16, factor)));
+        label->adjustSize();
+        label->move(Scale(designPosition.x(), factor), Scale(designPosition.y(), factor));
+    }
+    clientWidth = Scale(clientWidth, factor);
+    clientHeight = Scale(clientHeight, factor);
+
+    const int widest = std::max({Label1->width(), Label2->width(), Label3->width()});
+    clientWidth += widest;
+    clientHeight += Label1->height() + Label2->height() + Label3->height();
+    setFixedSize(clientWidth, clientHeight);
+
+    makerIcon_ = LoadIconGroup(u"Quorinex");
+}
+
+qreal TAboutForm::IconLeft() const {
+    // x = dpi * 16 / 96 device pixels, the remainder dropped.
+    return (ScreenPixelsPerInch(this) * 16 / 96) / devicePixelRatioF();
+}
+
+QPointF TAboutForm::ApplicationIconPosition() const {
+    return {IconLeft(), static_cast<qreal>(Label1->y())};
+}
+
+QPointF TAboutForm::MakerIconPosition() const {
+    return {IconLeft(), static_cast<qreal>(Label2->y())};
+}
+
+void TAboutForm::FormPaint(QPainter& painter) {
+    const int size = DefaultIconSize();
+    const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(ApplicationIconPosition(), ApplicationIcon().pixmap(QSize(size, size), ratio));
+    painter.drawPixmap(MakerIconPosition(), makerIcon_.pixmap(QSize(size, size), ratio));
+}
+
+void TAboutForm::FormMouseDown(Qt::MouseButton button) {
+    if (button == Qt::LeftButton)
+        BeginSystemMove();
+}
+
+void TAboutForm::BeginSystemMove() {
+    if (QWindow* window = windowHandle())
+        window->startSystemMove();
+}
+
+void TAboutForm::FormClose() {
+    // The box is destroyed once it is closed.
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void TAboutForm::FormDestroy() {
+    makerIcon_ = QIcon();
+    // Another box may have been opened since this one; only this box's own reference goes.
+    if (AboutForm == this)
+        AboutForm = nullptr;
+}
+
+void TAboutForm::Label2Click() {
+    OpenWebPage(this, AboutWebAddress);
+}
+
+bool TAboutForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) {
+        // Losing activation closes the box: a click on the main window or on another program,
+        // or the web page coming to the front.
+        close();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TAboutForm::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    FormPaint(painter);
+}
+
+void TAboutForm::mousePressEvent(QMouseEvent* event) {
+    FormMouseDown(event->button());
+    event->accept();
+}
+
+void TAboutForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+} // namespace zelvato

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+#include "ui_AboutU.h"
+
+namespace zelvato {
+
+class TAboutForm;
+
+// The about box on screen, or nullptr.
+inline TAboutForm* AboutForm = nullptr;
+
+// The screen's pixels per inch in device pixels, as Windows reports it (96 at 100 %, 144 at
+// 150 %), whatever part of the scaling Qt already does.
+[[nodiscard]] int ScreenPixelsPerInch(const QWidget* widget);
+
+// The about box: the application and maker lines with their icons, and a build line. It opens
+// beside the main window without blocking it, stays on top, is dragged by its background, and
+// closes and destroys itself as soon as it loses activation.
+class TAboutForm : public QDialog, private Ui::TAboutForm {
+    Q_OBJECT
+
+public:
+    explicit TAboutForm(QWidget* parent = nullptr);
+    ~TAboutForm() override;
+
+    void FormCreate();
+    void FormPaint(QPainter& painter);
+    void FormMouseDown(Qt::MouseButton button);
+    void FormClose();
+    void FormDestroy();
+    void Label2Click();
+
+    // Where FormPaint puts the two icons, in device-independent pixels.
+    [[nodiscard]] QPointF ApplicationIconPosition() const;
+    [[nodiscard]] QPointF MakerIconPosition() const;
+
+protected:
+    // Hands the move over to the window system, which drags the box while the button is held.
+    virtual void BeginSystemMove();
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    [[nodiscard]] qreal IconLeft() const;
+
+    QIcon makerIcon_;
+};
+
+} // namespace zelvato
