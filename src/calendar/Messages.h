@@ -59,4 +59,10 @@ inline constexpr std::u16string_view GregorianAfterMessage =
     u"\u06F2\u06F0\u06F2\u06F8-\u06F3-\u06F1\u06F9 \u0628\u0627\u0634\u062F\r\n\r\n"
     u"The Gregorian date can not be after 19-3-2028";
 
+// Shown for any date field that does not read as an integer, in place of the parser's own text.
+// مقدار عددی صحيح وارد كنيد
+inline constexpr std::u16string_view IntegerInputMessage =
+    u"\u0645\u0642\u062F\u0627\u0631 \u0639\u062F\u062F\u06CC \u0635\u062D\u064A\u062D "
+    u"\u0648\u0627\u0631\u062F \u0643\u0646\u064A\u062F\r\nInput a valid integer number value";
+
 } // namespace zelvato

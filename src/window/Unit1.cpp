@@ -3,11 +3,11 @@
 #include "AboutU.h"
 #include "CalendarNames.h"
 #include "ConvertError.h"
+#include "DateInput.h"
 #include "Digits.h"
 #include "Fonts.h"
 #include "GregorianDate.h"
 #include "IdentityTexts.h"
-#include "IntegerParse.h"
 #include "SolarHijri.h"
 #include "WebLink.h"
 #include "WindowPlacement.h"
@@ -210,13 +210,6 @@ void TForm1::DateFieldKeyPress(QObject* Sender, QChar& Key) {
 
 // ---- Conversions ------------------------------------------------------------------------------
 
-std::int32_t TForm1::ReadField(const QLineEdit* field) const {
-    const QString text = field->text();
-    if (PersianDigits)
-        return StrToInt(ToLatinDigits(View(text)));
-    return StrToInt(View(text));
-}
-
 QString TForm1::NumberText(std::int32_t value) const {
     const QString text = QString::number(value);
     return PersianDigits ? ToQString(ToPersianDigits(View(text))) : text;
@@ -239,13 +232,10 @@ void TForm1::ClearResults(const DateFields& resultFields) {
 }
 
 std::array<std::int32_t, 3> TForm1::ReadDate(const DateFields& fields) const {
-    // Year, month, day in this order; the first field that is not an integer ends the reading,
-    // and whichever it was, the user is told the same.
-    try {
-        return {ReadField(fields[0]), ReadField(fields[1]), ReadField(fields[2])};
-    } catch (const EConvertError&) {
-        throw EConvertError(std::u16string(IntegerInputMessage));
-    }
+    const QString year = fields[0]->text();
+    const QString month = fields[1]->text();
+    const QString day = fields[2]->text();
+    return ReadDateFields(View(year), View(month), View(day), PersianDigits);
 }
 
 void TForm1::WriteDate(const DateFields& fields, std::int32_t year, std::int32_t month,

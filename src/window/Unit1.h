@@ -4,19 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "ui_Unit1.h"
 
 class QLabel;
 
 namespace zelvato {
-
-// The message shown for any date field that does not read as an integer.
-// مقدار عددی صحيح وارد كنيد
-inline constexpr std::u16string_view IntegerInputMessage =
-    u"\u0645\u0642\u062F\u0627\u0631 \u0639\u062F\u062F\u06CC \u0635\u062D\u064A\u062D "
-    u"\u0648\u0627\u0631\u062F \u0643\u0646\u064A\u062F\r\nInput a valid integer number value";
 
 // True while the date fields use Persian digits (the two right-hand radio buttons).
 inline bool PersianDigits = false;
@@ -63,7 +56,6 @@ private:
     void SwitchMode(const Mode& mode);
     void BindButton1(Command command);
     void ClearResults(const DateFields& resultFields);
-    [[nodiscard]] std::int32_t ReadField(const QLineEdit* field) const;
     [[nodiscard]] std::array<std::int32_t, 3> ReadDate(const DateFields& fields) const;
     void WriteDate(const DateFields& fields, std::int32_t year, std::int32_t month,
                    std::int32_t day);

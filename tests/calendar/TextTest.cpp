@@ -1,7 +1,9 @@
 #include "CalendarNames.h"
 #include "ConvertError.h"
+#include "DateInput.h"
 #include "Digits.h"
 #include "IntegerParse.h"
+#include "Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 using namespace zelvato;
 
@@ -112,6 +115,30 @@ TEST_P(ParseTest, ReadsPlainDecimalIntegersOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseTest, testing::ValuesIn(kParses));
+
+// ---- Reading the three date fields ---------------------------------------------------------
+
+TEST(ReadDateFields, ReadsLatinDigitsOrPersianDigitsAsTheModeSays) {
+    using Date = std::array<std::int32_t, 3>;
+    EXPECT_EQ(ReadDateFields(u"2021", u"3", u"21", false), (Date{2021, 3, 21}));
+    EXPECT_EQ(ReadDateFields(u"\u06F1\u06F3\u06F5\u06F7", u"\u0661\u0661", u"22", true),
+              (Date{1357, 11, 22}));
+}
+
+TEST(ReadDateFields, AnyFieldThatIsNoIntegerGivesTheOneMessage) {
+    for (const auto& [year, month, day, persian] :
+         {std::tuple{u"", u"3", u"21", false}, std::tuple{u"2021", u"3", u"1.", false},
+          std::tuple{u"2021", u"x", u"", false},
+          std::tuple{u"\u06F1\u06F4\u06F0\u06F0", u"1", u"1", false},
+          std::tuple{u"1400", u"1", u"\u06F1 ", true}}) {
+        try {
+            (void)ReadDateFields(year, month, day, persian);
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), IntegerInputMessage);
+        }
+    }
+}
 
 // ---- Name tables --------------------------------------------------------------------------
 
