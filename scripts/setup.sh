@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    clang libclang-rt-14-dev # the fuzz target (libFuzzer)
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev
     fonts-wine          # a Tahoma-compatible font for the window

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Zelvato and runs every test: once in a plain build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Builds Zelvato and runs every test: in a plain build, then the engine's fuzz target for a
+# bounded time, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,8 +16,24 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVATO_WERROR=
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The engine under libFuzzer (Clang), from the committed seeds; new inputs go to a scratch folder.
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVATO_FUZZ=ON \
+    -DZELVATO_WERROR="$werror" >/dev/null
+cmake --build build-fuzz -j "$jobs"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+echo "Fuzzing the conversions for ${ZELVATO_FUZZ_SECONDS:-30} s ..."
+if ! build-fuzz/fuzz/conversion_fuzz -max_total_time="${ZELVATO_FUZZ_SECONDS:-30}" \
+        -print_final_stats=1 "$corpus" fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+    tail -n 40 build-fuzz/fuzz.log
+    echo "fuzzing found a fault (build-fuzz/fuzz.log)" >&2
+    exit 1
+fi
+grep -E "^stat::number_of_executed_units" build-fuzz/fuzz.log || true
+
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVATO_SANITIZE=ON \
     -DZELVATO_WERROR="$werror" >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
