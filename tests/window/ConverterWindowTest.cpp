@@ -1,4 +1,5 @@
 #include "IdentityTexts.h"
+#include "Messages.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -281,6 +282,59 @@ private slots:
         QCOMPARE(dialog.shown, !converts);
         QCOMPARE(field("Edit1")->text(), converts ? P("2021") : QString());
         QCOMPARE(field("Edit4")->text(), pasted[0]);
+    }
+
+    void hostilePastedTextEndsInAMessageOrTheRightDate_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("year");    // pasted into the year field; month 3, day 21
+        QTest::addColumn<QString>("message"); // start of the dialog's text, or empty
+        QTest::addColumn<QString>("solarHijriYear");
+
+        const QString integer = Q(IntegerInputMessage);
+        QTest::newRow("1 MB of digits") << "RadioButton1" << QString(1 << 20, QChar(u'1'))
+                                        << integer << "";
+        QTest::newRow("right-to-left mark")
+            << "RadioButton1" << QString::fromUtf16(u"\u200F2021") << integer << "";
+        QTest::newRow("zero-width joiner")
+            << "RadioButton1" << QString::fromUtf16(u"20\u200D21") << integer << "";
+        QTest::newRow("lone surrogate")
+            << "RadioButton1" << QString(QChar(0xD800)) + "2021" << integer << "";
+        QTest::newRow("NUL") << "RadioButton1" << QString::fromUtf16(u"20\u000021", 5) << integer
+                             << "";
+        QTest::newRow("leading blank") << "RadioButton1" << " 2021" << integer << "";
+        QTest::newRow("hexadecimal") << "RadioButton1" << "0x7E5" << integer << "";
+        QTest::newRow("exponent") << "RadioButton1" << "2e3" << integer << "";
+        QTest::newRow("just past 32 bits") << "RadioButton1" << "2147483648" << integer << "";
+        QTest::newRow("plus sign reads as a number")
+            << "RadioButton1" << "+2021" << "" << "1400";
+        QTest::newRow("minus zero is year 0")
+            << "RadioButton1" << "-0" << Q(InvalidYearMessage) << "";
+        QTest::newRow("both Persian digit blocks in a Persian mode")
+            << "RadioButton3" << QString::fromUtf16(u"\u06F2\u0660\u06F2\u0661") << ""
+            << P("1400");
+    }
+
+    void hostilePastedTextEndsInAMessageOrTheRightDate() {
+        QFETCH(QString, mode);
+        QFETCH(QString, year);
+        QFETCH(QString, message);
+        QFETCH(QString, solarHijriYear);
+        select(qPrintable(mode));
+        QLineEdit* yearField = field("Edit1");
+        QApplication::clipboard()->setText(year);
+        QTest::keyClick(yearField, Qt::Key_Insert, Qt::ShiftModifier);
+        // What the user pasted, as far as the field holds it (a Qt edit keeps 32767 characters).
+        QCOMPARE(yearField->text(), year.left(yearField->maxLength()));
+        const QString typed = yearField->text();
+        QTest::keyClicks(field("Edit2"), "3");
+        QTest::keyClicks(field("Edit3"), "21");
+
+        const ShownDialog dialog = pressEquals();
+        QCOMPARE(dialog.shown, !message.isEmpty());
+        if (dialog.shown)
+            QCOMPARE(dialog.text, message);
+        QCOMPARE(field("Edit4")->text(), solarHijriYear);
+        QCOMPARE(yearField->text(), typed);
     }
 
     // ---- Modes ---------------------------------------------------------------------------
