@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     clang libclang-rt-14-dev # the fuzz target (libFuzzer)
     googletest libgtest-dev libbenchmark-dev
+    libicu-dev          # the benchmarks compare the engine with ICU
     qt6-base-dev libgl-dev
     fonts-wine          # a Tahoma-compatible font for the window
     xvfb xauth          # a virtual display for screenshots and window checks

@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../resources/icons"
 
 render() { # svg size png
-    convert -background none -density 384 "$1" -resize "$2x$2" "PNG32:$3"
+    convert -background none -density 384 "$1" -resize "$2x$2" -strip "PNG32:$3"
 }
 
-for size in 16 32 48 128 256; do
+for size in 16 32 48 64 128 256; do
     render zelvato.svg "$size" "zelvato-$size.png"
 done
 # The Windows application icon holds four images.

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QStringList>
 
 namespace zelvato {
@@ -10,10 +9,10 @@ namespace zelvato {
 namespace {
 
 QString FindTahoma() {
-    // Ask what Tahoma really resolves to: fontconfig answers a family it does not have with a
-    // substitute, and hasFamily() can be fooled by such aliases.
+    // hasFamily() knows only installed families, not fontconfig's substitutes, and asking it
+    // loads no font.
     const QString tahoma = QStringLiteral("Tahoma");
-    if (QFontInfo(QFont(tahoma)).family() == tahoma)
+    if (QFontDatabase::hasFamily(tahoma))
         return tahoma;
     const QString bundled = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     if (QFile::exists(bundled)) {

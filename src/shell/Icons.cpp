@@ -2,7 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
+
+#include <algorithm>
+#include <utility>
 
 // Resources compiled into a static library are registered only when something refers to them.
 static void InitIconResources() {
@@ -15,6 +21,53 @@ namespace {
 
 const QString kIconRoot = QStringLiteral(":/icons");
 
+// An icon group whose images are named by their size ("16.png", "32.png", ...) and decoded only
+// when a size is first asked for: the program starts without decoding images that no window
+// shows yet.
+class IconGroupEngine : public QIconEngine {
+public:
+    explicit IconGroupEngine(QList<std::pair<int, QString>> files) : files_(std::move(files)) {
+        std::sort(files_.begin(), files_.end());
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        Q_UNUSED(mode);
+        Q_UNUSED(state);
+        if (files_.isEmpty() || size.isEmpty())
+            return {};
+        // The smallest image at least as large as asked for, else the largest there is.
+        const int wanted = std::max(size.width(), size.height());
+        auto file = std::find_if(files_.begin(), files_.end(),
+                                 [wanted](const auto& f) { return f.first >= wanted; });
+        if (file == files_.end())
+            file = std::prev(files_.end());
+        QPixmap image(file->second);
+        if (image.size() != size)
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return image;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap image = pixmap(rect.size() * ratio, mode, state);
+        image.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), image);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const auto& [side, path] : files_)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new IconGroupEngine(files_); }
+    QString key() const override { return QStringLiteral("zelvato.icongroup"); }
+
+private:
+    QList<std::pair<int, QString>> files_;
+};
+
 } // namespace
 
 QIcon LoadIconGroup(QStringView name) {
@@ -25,11 +78,11 @@ QIcon LoadIconGroup(QStringView name) {
     for (const QString& group : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (group.compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        QIcon icon;
         const QDir images(root.filePath(group));
+        QList<std::pair<int, QString>> files;
         for (const QString& file : images.entryList({QStringLiteral("*.png")}, QDir::Files))
-            icon.addFile(images.filePath(file));
-        return icon;
+            files.append({QStringView(file).chopped(4).toInt(), images.filePath(file)});
+        return QIcon(new IconGroupEngine(std::move(files)));
     }
     return {};
 }

@@ -50,6 +50,8 @@ struct TForm1::Mode {
 };
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    // The window font first, so that the controls are laid out once in it, not again after.
+    setFont(TahomaFont(11));
     setupUi(this);
 
     // A fixed single border with a minimize box and no maximize box.
@@ -62,7 +64,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     StatusBar1->setFixedHeight(24);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    setFont(TahomaFont(11));
     for (QLabel* label : {Label1, Label2, Label3, Label10, Label6, Label9})
         label->setFont(TahomaFont(15));
     Button1->setFont(TahomaFont(16));
