@@ -12,6 +12,8 @@ packages=(
     fonts-wine          # a Tahoma-compatible font for the window
     xvfb xauth          # a virtual display for screenshots and window checks
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
+    g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev # checks the Windows-only sources
+    dpkg-dev file appstream # builds and checks the Debian package
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Zelvato and runs every test: in a plain build, then the engine's fuzz target for a
-# bounded time, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# bounded time, then (on CI) the Debian package installed with apt, then every test again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,13 @@ if ! build-fuzz/fuzz/conversion_fuzz -max_total_time="${ZELVATO_FUZZ_SECONDS:-30
     exit 1
 fi
 grep -E "^stat::number_of_executed_units" build-fuzz/fuzz.log || true
+
+# The Debian package, installed with apt: system-wide, so on CI or when asked for.
+if [ "${CI:-}" = "true" ] || [ "${ZELVATO_PACKAGE_TEST:-}" = "1" ]; then
+    bash scripts/package-check.sh build
+else
+    echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
+fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVATO_SANITIZE=ON \
     -DZELVATO_WERROR="$werror" >/dev/null

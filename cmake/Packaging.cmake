@@ -1,0 +1,43 @@
+# Installation by GNUInstallDirs, and a Debian package through CPack.
+include(GNUInstallDirs)
+
+set(ZELVATO_APP_ID example.quorinex.Zelvato)
+set(ZELVATO_LINUX_DIR ${PROJECT_SOURCE_DIR}/resources/linux)
+configure_file(${ZELVATO_LINUX_DIR}/${ZELVATO_APP_ID}.desktop.in
+               ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.desktop @ONLY)
+configure_file(${ZELVATO_LINUX_DIR}/${ZELVATO_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS zelvato RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(UNIX AND NOT APPLE)
+    install(FILES ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size 16 32 48 128 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zelvato-${size}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                RENAME ${ZELVATO_APP_ID}.png)
+    endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zelvato.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            RENAME ${ZELVATO_APP_ID}.svg)
+endif()
+
+set(CPACK_PACKAGE_NAME zelvato)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_VENDOR Quorinex)
+set(CPACK_PACKAGE_CONTACT "Quorinex <support@quorinex.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gregorian and Solar Hijri date converter")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Converts a date between the Gregorian and the Solar Hijri (Iranian) calendars, both ways,\nfor 21 March 1925 to 19 March 2028, with weekday and month names in English and Persian.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://quorinex.example/")
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so shlibdeps cannot see them: Qt's platform plugins, and the Tahoma-
+# compatible font the window is laid out for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine")
+include(CPack)
