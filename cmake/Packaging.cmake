@@ -37,7 +37,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so shlibdeps cannot see them: Qt's platform plugins, and the Tahoma-
-# compatible font the window is laid out for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine")
+# Loaded at run time, so shlibdeps cannot see it: the Tahoma-compatible font the window is laid
+# out for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
 include(CPack)
