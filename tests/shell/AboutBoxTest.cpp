@@ -1,11 +1,11 @@
 #include "AboutU.h"
 #include "Icons.h"
 #include "IdentityTexts.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QPointer>
 #include <QTest>
 
@@ -35,14 +35,6 @@ void ProcessDeferredDeletes() {
 
 } // namespace
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 class AboutBoxTest : public QObject {
     Q_OBJECT
 
@@ -54,12 +46,7 @@ class AboutBoxTest : public QObject {
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { form = test::ShowActiveMainWindow(); }
 
     void cleanup() {
         form.reset();
@@ -204,11 +191,9 @@ private slots:
     }
 
     void linkHandsTheAboutBoxAddressOverOnce() {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        test::UrlRecorder recorder;
         TAboutForm* box = openAbout();
         QTest::mouseClick(LabelOf(box, "Label2"), Qt::LeftButton, {}, QPoint(3, 3));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl(DecodeHiddenText(AboutWebAddress))});
     }
 

@@ -1,8 +1,8 @@
 #include "HiddenText.h"
 #include "IdentityTexts.h"
+#include "TestSupport.h"
 #include "WebLink.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QTest>
 #include <QUrl>
@@ -35,15 +35,6 @@ const Identity kIdentities[] = {
 };
 
 } // namespace
-
-// Receives what the program hands to the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class IdentityTest : public QObject {
     Q_OBJECT
@@ -104,11 +95,9 @@ private slots:
     }
 
     void eachRequestHandsTheAddressOverOnce() {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        test::UrlRecorder recorder;
         OpenWebPage(nullptr, AboutWebAddress);
         OpenWebPage(nullptr, AboutWebAddress);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
         QCOMPARE(recorder.urls.size(), 2);
         QCOMPARE(recorder.urls.at(0), QUrl(DecodeHiddenText(AboutWebAddress)));

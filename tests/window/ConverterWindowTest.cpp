@@ -1,10 +1,10 @@
 #include "IdentityTexts.h"
 #include "Messages.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,12 +17,9 @@
 #include <memory>
 
 using namespace zelvato;
+using zelvato::test::Q;
 
 namespace {
-
-QString Q(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
 
 // Persian digits, for readable test rows: P("1400") is "۱۴۰۰".
 QString P(const char* latin) {
@@ -44,14 +41,6 @@ struct ShownDialog {
 };
 
 } // namespace
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class ConverterWindowTest : public QObject {
     Q_OBJECT
@@ -93,12 +82,7 @@ class ConverterWindowTest : public QObject {
     static QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
 private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { form = test::ShowActiveMainWindow(); }
 
     void cleanup() { form.reset(); }
 
@@ -471,15 +455,13 @@ private slots:
     }
 
     void webMenuItemHandsTheAddressOverEachTime() {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        test::UrlRecorder recorder;
         const QString title = form->windowTitle();
         auto* www = form->findChild<QAction*>(QStringLiteral("Content1"));
         QVERIFY(www);
         QCOMPARE(www->text(), QStringLiteral("&WWW"));
         www->trigger();
         www->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
         QCOMPARE(recorder.urls.size(), 2);
         QCOMPARE(recorder.urls.at(0), QUrl(DecodeHiddenText(MainWebAddress)));

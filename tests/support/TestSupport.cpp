@@ -1,0 +1,35 @@
+#include "TestSupport.h"
+
+#include "Unit1.h"
+
+#include <QDesktopServices>
+#include <QTest>
+
+namespace zelvato::test {
+
+UrlRecorder::UrlRecorder(const QString& scheme) : scheme_(scheme) {
+    QDesktopServices::setUrlHandler(scheme_, this, "open");
+}
+
+UrlRecorder::~UrlRecorder() {
+    QDesktopServices::unsetUrlHandler(scheme_);
+}
+
+void UrlRecorder::open(const QUrl& url) {
+    urls.append(url);
+}
+
+QString Q(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+std::unique_ptr<TForm1> ShowActiveMainWindow() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the main window did not become active");
+    return form;
+}
+
+} // namespace zelvato::test
