@@ -104,7 +104,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (const auto& [radio, handler] : radios) {
         connect(radio, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
             if (checked)
-                (this->*handler)();
+                std::invoke(handler, this);
         });
     }
     connect(Content1, &QAction::triggered, this, &TForm1::Content1Click);
