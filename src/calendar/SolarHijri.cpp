@@ -12,7 +12,8 @@ namespace {
 
 // ---- Leap years ----------------------------------------------------------------------------
 
-// Leap years of the official calendar, 1304..1403; the table was never extended past 1403.
+// Leap years of the official calendar from 1304 to 1403. The set stops there: 1404, 1405 and
+// 1406 are common years, as is every year outside 1300..1403.
 constexpr std::array<std::int32_t, 25> kLeapYears = {
     1304, 1309, 1313, 1317, 1321, 1325, 1329, 1333, 1337, 1342, 1346, 1350, 1354,
     1358, 1362, 1366, 1370, 1375, 1379, 1383, 1387, 1391, 1395, 1399, 1403};
