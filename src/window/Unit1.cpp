@@ -126,10 +126,11 @@ void TForm1::FormCreate() {
     statusPanel2_->setText(DecodeHiddenText(StatusPanel2));
 
     const QColor buttonFace = palette().color(QPalette::Button);
-    for (LineEdit* edit : {Edit1, Edit2, Edit3})
+    for (LineEdit* edit : GregorianFields())
         SetBaseColour(edit, Qt::white);
-    for (LineEdit* edit :
-         {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+    for (LineEdit* edit : SolarHijriFields())
+        SetBaseColour(edit, buttonFace);
+    for (LineEdit* edit : NameFields())
         SetBaseColour(edit, buttonFace);
 
     // The window opens in the mode of the first radio button.
@@ -172,7 +173,7 @@ void TForm1::SwitchMode(const Mode& mode) {
         edit->setText(ToQString(mode.persianDigits ? ToPersianDigits(View(text))
                                                    : ToLatinDigits(View(text))));
     }
-    for (LineEdit* edit : {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+    for (LineEdit* edit : NameFields())
         edit->clear();
 
     (mode.gregorianEditable ? Edit1 : Edit4)->setFocus(Qt::OtherFocusReason);
@@ -224,11 +225,14 @@ void TForm1::ShowError(const QString& message) {
 
 TForm1::DateFields TForm1::GregorianFields() const { return {Edit1, Edit2, Edit3}; }
 TForm1::DateFields TForm1::SolarHijriFields() const { return {Edit4, Edit5, Edit6}; }
+std::array<LineEdit*, 6> TForm1::NameFields() const {
+    return {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
+}
 
 void TForm1::ClearResults(const DateFields& resultFields) {
     for (LineEdit* edit : resultFields)
         edit->clear();
-    for (LineEdit* edit : {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+    for (LineEdit* edit : NameFields())
         edit->clear();
 }
 

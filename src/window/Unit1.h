@@ -53,6 +53,8 @@ private:
 
     [[nodiscard]] DateFields GregorianFields() const;
     [[nodiscard]] DateFields SolarHijriFields() const;
+    // Weekday and month names, always read-only.
+    [[nodiscard]] std::array<LineEdit*, 6> NameFields() const;
     void SwitchMode(const Mode& mode);
     void BindButton1(Command command);
     void ClearResults(const DateFields& resultFields);
