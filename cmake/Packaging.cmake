@@ -8,6 +8,11 @@ configure_file(${ZELVATO_LINUX_DIR}/${ZELVATO_APP_ID}.desktop.in
 configure_file(${ZELVATO_LINUX_DIR}/${ZELVATO_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.metainfo.xml @ONLY)
 
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsDeploy.cmake)
+    return()
+endif()
+
 install(TARGETS zelvato RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(UNIX AND NOT APPLE)
     install(FILES ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.desktop

@@ -16,6 +16,18 @@ packages=(
     dpkg-dev file appstream # builds and checks the Debian package
 )
 
+# "setup.sh windows" adds what the Windows build and its tests under Wine need.
+if [ "${1:-}" = "windows" ]; then
+    packages+=(
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix # Qt needs the posix thread model
+        qt6-base-dev-tools  # moc, uic and rcc of the same Qt version, run on this machine
+        dpkg-dev            # apt-get source (Qt's sources)
+        wine wine64         # runs the Windows program and its tests
+        openbox xdotool x11-utils xclip imagemagick # a desktop to drive and photograph
+        zip unzip
+    )
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef Q_OS_WIN
+#include "IconsWindows.h"
+#endif
+
 namespace zelvato {
 
 namespace {
@@ -107,8 +111,33 @@ void TAboutForm::FormCreate() {
     clientHeight += Label1->height() + Label2->height() + Label3->height();
     setFixedSize(clientWidth, clientHeight);
 
+    LoadMakerIcon();
+}
+
+#ifdef Q_OS_WIN
+void TAboutForm::LoadMakerIcon() {
+    // From the executable's icon group, at the system's default icon size.
+    makerIconHandle_ = LoadResourceIcon(L"Quorinex");
+    if (makerIconHandle_) {
+        makerIcon_ = QIcon(QPixmap::fromImage(
+            QImage::fromHICON(static_cast<HICON>(makerIconHandle_))));
+    }
+}
+
+void TAboutForm::FreeMakerIcon() {
+    makerIcon_ = QIcon();
+    FreeResourceIcon(makerIconHandle_);
+    makerIconHandle_ = nullptr;
+}
+#else
+void TAboutForm::LoadMakerIcon() {
     makerIcon_ = LoadIconGroup(u"Quorinex");
 }
+
+void TAboutForm::FreeMakerIcon() {
+    makerIcon_ = QIcon();
+}
+#endif
 
 qreal TAboutForm::IconLeft() const {
     // x = dpi * 16 / 96 device pixels, the remainder dropped.
@@ -136,6 +165,9 @@ void TAboutForm::FormMouseDown(Qt::MouseButton button) {
 }
 
 void TAboutForm::BeginSystemMove() {
+    // The window system drags the box while the button is held: on Windows Qt releases the mouse
+    // capture and sends the box WM_SYSCOMMAND with SC_DRAGMOVE (0xF012); on X11 it asks the
+    // window manager for a move.
     if (QWindow* window = windowHandle())
         window->startSystemMove();
 }
@@ -146,7 +178,7 @@ void TAboutForm::FormClose() {
 }
 
 void TAboutForm::FormDestroy() {
-    makerIcon_ = QIcon();
+    FreeMakerIcon();
     // Another box may have been opened since this one; only this box's own reference goes.
     if (AboutForm == this)
         AboutForm = nullptr;

@@ -48,8 +48,13 @@ protected:
 
 private:
     [[nodiscard]] qreal IconLeft() const;
+    void LoadMakerIcon();
+    void FreeMakerIcon();
 
     QIcon makerIcon_;
+#ifdef Q_OS_WIN
+    void* makerIconHandle_ = nullptr; // the HICON behind makerIcon_
+#endif
 };
 
 } // namespace zelvato

@@ -195,6 +195,11 @@ private slots:
         TAboutForm* box = openAbout();
         QTest::mouseClick(LabelOf(box, "Label2"), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl(DecodeHiddenText(AboutWebAddress))});
+#ifdef Q_OS_WIN
+        // The box is the owner window of the shell request.
+        QCOMPARE(recorder.verbs, QStringList{QStringLiteral("open")});
+        QCOMPARE(recorder.withOwner, QList<bool>{true});
+#endif
     }
 
     void openingAndClosingManyTimesLeavesNothingBehind() {

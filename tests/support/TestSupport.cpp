@@ -2,22 +2,9 @@
 
 #include "Unit1.h"
 
-#include <QDesktopServices>
 #include <QTest>
 
 namespace zelvato::test {
-
-UrlRecorder::UrlRecorder(const QString& scheme) : scheme_(scheme) {
-    QDesktopServices::setUrlHandler(scheme_, this, "open");
-}
-
-UrlRecorder::~UrlRecorder() {
-    QDesktopServices::unsetUrlHandler(scheme_);
-}
-
-void UrlRecorder::open(const QUrl& url) {
-    urls.append(url);
-}
 
 QString Q(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));

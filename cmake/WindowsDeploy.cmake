@@ -1,0 +1,37 @@
+# The Windows program as a folder that runs as it is, laid out as windeployqt lays out a Qt
+# program: the executable beside the Qt and compiler runtime DLLs, the platform and style plugins
+# in their folders, and the licence notices of everything shipped. Installed into a prefix and
+# zipped by scripts/windows.sh.
+
+install(TARGETS zelvato RUNTIME DESTINATION .)
+
+foreach(module Core Gui Widgets)
+    install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)
+endforeach()
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+
+# The GCC and winpthreads runtime DLLs that the program and Qt import.
+set(ZELVATO_RUNTIME_DLLS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+foreach(dll IN LISTS ZELVATO_RUNTIME_DLLS)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    file(REAL_PATH "${dll_path}" dll_path)
+    install(FILES ${dll_path} DESTINATION .)
+endforeach()
+
+# Notices: Qt and the libraries built into it (collected by scripts/windows-qt.sh), and the
+# compiler runtime as Debian describes its copyright.
+get_filename_component(ZELVATO_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+if(NOT EXISTS ${ZELVATO_QT_PREFIX}/licenses)
+    message(FATAL_ERROR "No licence notices in ${ZELVATO_QT_PREFIX}/licenses: build Qt with "
+                        "scripts/windows-qt.sh")
+endif()
+install(DIRECTORY ${ZELVATO_QT_PREFIX}/licenses/ DESTINATION licenses)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
+        DESTINATION licenses/mingw-w64-gcc-runtime RENAME copyright.txt)
+install(FILES /usr/share/doc/mingw-w64-common/copyright
+        DESTINATION licenses/mingw-w64-winpthreads RENAME copyright.txt)

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Builds Qt 6.4.2 for 64-bit Windows (MinGW-w64, shared libraries) from Debian's own qt6-base
+# source package, and installs it into a cache folder outside the checkout. Prints the folder on
+# its last line. Run again, it reuses the cached build at once.
+#
+# The build takes most of an hour on a 2-core machine; it prints its progress as it goes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+qt_version=6.4.2
+# What the program and its tests use: Core, Gui, Widgets, Test, the windows platform plugin and
+# the windowsvista style. Everything else is off. tabletevent is off because Debian's source drops
+# the third-party header that Windows tablet support includes; dynamicgl must follow opengl.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_icu=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_direct2d=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+)
+key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(cat cmake/mingw-w64-x86_64.cmake)" |
+      sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/zelvato
+prefix=$cache/qt-$qt_version-mingw64-$key
+
+work=$cache/qt-$qt_version-work-$key
+
+# The notices that Qt's licence and those of the libraries built into it ask to ship with the
+# DLLs: Qt's own licence texts, and each bundled library's (named in its qt_attribution.json).
+install_licences() {
+    local licences=$prefix/licenses
+    rm -rf "$licences"
+    mkdir -p "$licences/qt" "$licences/3rdparty"
+    cp "$work/src/LICENSES/LGPL-3.0-only.txt" "$work/src/LICENSES/GPL-3.0-only.txt" \
+        "$work/src/LICENSES/GPL-2.0-only.txt" "$licences/qt/"
+    local lib file
+    for lib in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 \
+               pcre2 rfc6234 sha1 sha3 tinycbor zlib; do
+        mkdir -p "$licences/3rdparty/$lib"
+        cp "$work/src/src/3rdparty/$lib/qt_attribution.json" "$licences/3rdparty/$lib/"
+        for file in $(grep -ho '"LicenseFile": *"[^"]*"' \
+                          "$work/src/src/3rdparty/$lib/qt_attribution.json" | cut -d'"' -f4); do
+            cp "$work/src/src/3rdparty/$lib/$file" "$licences/3rdparty/$lib/"
+        done
+    done
+}
+
+if [ -f "$prefix/.complete" ]; then
+    [ -d "$prefix/licenses" ] || install_licences
+    echo "Qt $qt_version for Windows: cached in $prefix" >&2
+    echo "$prefix"
+    exit 0
+fi
+
+# The source comes from Debian's archive, through a deb-src entry that mirrors the machine's own
+# deb entries (so no host name is written here).
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    src_list=/etc/apt/sources.list.d/zelvato-deb-src.sources
+    tmp=$(mktemp)
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] && [ "$f" != "$src_list" ] || continue
+        grep -q '^URIs:.*debian' "$f" || continue
+        sed 's/^Types: deb$/Types: deb-src/' "$f" >>"$tmp"
+        echo >>"$tmp"
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        grep -E '^deb [^[:space:]]*[[:space:]]*http' /etc/apt/sources.list | grep debian |
+            sed 's/^deb /deb-src /' >"$tmp.list" || true
+        [ -s "$tmp.list" ] && "${sudo[@]}" cp "$tmp.list" /etc/apt/sources.list.d/zelvato-deb-src.list
+    fi
+    [ -s "$tmp" ] && "${sudo[@]}" cp "$tmp" "$src_list"
+    rm -f "$tmp" "$tmp.list"
+    "${sudo[@]}" apt-get update -qq
+fi
+
+mkdir -p "$work"
+if [ ! -d "$work/src" ]; then
+    echo "Fetching Debian's qt6-base source ..." >&2
+    rm -rf "$work/fetch"
+    mkdir -p "$work/fetch"
+    (cd "$work/fetch" && apt-get source -qq qt6-base >/dev/null)
+    src=$(find "$work/fetch" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    mv "$src" "$work/src"
+fi
+
+echo "Configuring Qt $qt_version for Windows (about 2 minutes) ..." >&2
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
+    tail -n 40 "$work/configure.log" >&2
+    echo "Qt's configuration failed ($work/configure.log)" >&2
+    exit 1
+}
+
+echo "Building Qt $qt_version for Windows (about 45 minutes on 2 cores) ..." >&2
+# Ninja's own status line, thinned out to one line per 2% so a log stays readable.
+set +e
+NINJA_STATUS='[%f/%t] ' cmake --build "$work/build" -j "$(nproc)" 2>&1 |
+    tee "$work/build.log" |
+    awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ { p = int($2 * 50 / $3); if (p > last) { last = p;
+        printf "  Qt for Windows: %d%% (%d of %d steps)\n", p * 2, $2, $3 > "/dev/stderr"; fflush() } }'
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+    grep -E -A 15 '^FAILED' "$work/build.log" | head -n 60 >&2
+    echo "Qt's build failed ($work/build.log)" >&2
+    exit 1
+fi
+
+cmake --install "$work/build" >"$work/install.log" 2>&1
+install_licences
+touch "$prefix/.complete"
+echo "Qt $qt_version for Windows installed in $prefix" >&2
+echo "$prefix"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the Windows build's tests under Wine: the engine, identity, about-box and window suites on
+# Qt's real windows platform plugin, the check of the executable and the start of the unzipped
+# program, on a virtual X display with a window manager.
+#
+#   windows-test.sh BUILD_DIR ZIP
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+zip=$2
+
+source scripts/desktop.sh
+start_desktop openbox
+
+# Throwaway Wine prefixes for this run: one with the screen at 96 dpi, one at 144 dpi.
+scratch=$(mktemp -d)
+export ZELVATO_WINEPREFIX=$scratch/wine
+finish() {
+    local dpi
+    for dpi in 96 144; do
+        WINEPREFIX=$ZELVATO_WINEPREFIX-$dpi wineserver -k 2>/dev/null || true
+    done
+    stop_desktop
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+export WINEDEBUG=-all
+for dpi in 96 144; do
+    echo "Making a Wine prefix at $dpi dpi ..."
+    export WINEPREFIX=$ZELVATO_WINEPREFIX-$dpi
+    wineboot -i >/dev/null 2>&1
+    if [ "$dpi" != 96 ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    fi
+    wineserver -w
+done
+unset WINEPREFIX
+
+unzip -q "$zip" -d "$scratch/app"
+ZELVATO_WINDOWS_APP_DIR=$(find "$scratch/app" -mindepth 1 -maxdepth 1 -type d | head -n1)
+export ZELVATO_WINDOWS_APP_DIR
+
+# One at a time: the suites show windows and wait for activation on the one display.
+ctest --test-dir "$build" --output-on-failure -j 1

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds Zelvato for 64-bit Windows on Debian and packs dist/zelvato-VERSION-win64.zip: the
+# program with the Qt and compiler runtime DLLs it needs, ready to unzip and run anywhere.
+#
+#   bash scripts/windows.sh          build and pack
+#   bash scripts/windows.sh test     ... then run the Windows tests under Wine
+#
+# The first run builds Qt for Windows from Debian's sources into a cache outside the checkout
+# (scripts/windows-qt.sh, most of an hour on 2 cores); later runs reuse it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/setup.sh windows
+qt=$(bash scripts/windows-qt.sh | tail -n1)
+
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+build=build-windows
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DZELVATO_WERROR="$werror" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=zelvato-$version-win64
+stage=$build/stage
+rm -rf "$stage"
+cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null
+mkdir -p dist
+rm -f "dist/$name.zip"
+(cd "$stage" && cmake -E tar cf "$root/dist/$name.zip" --format=zip "$name")
+echo "dist/$name.zip: $(du -k "dist/$name.zip" | cut -f1) KiB"
+
+if [ "${1:-}" = "test" ]; then
+    bash scripts/windows-test.sh "$build" "dist/$name.zip"
+fi

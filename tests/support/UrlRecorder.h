@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace zelvato::test {
+
+// Stands in for the system's opener of web addresses while it lives, and keeps every address
+// handed over. On Linux that is the desktop's URL handler for one scheme; on Windows it is the
+// ShellExecuteW call, where the verb and show command are kept too.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UrlRecorder(const QString& scheme = QStringLiteral("https"));
+    ~UrlRecorder() override;
+
+    QList<QUrl> urls;
+    QStringList verbs;        // Windows: ShellExecuteW's verb for each address
+    QList<int> showCommands;  // Windows: ShellExecuteW's show command for each address
+    QList<bool> withOwner;    // Windows: whether an owner window was given
+
+public slots:
+    void open(const QUrl& url);
+
+private:
+    QString scheme_;
+};
+
+} // namespace zelvato::test
