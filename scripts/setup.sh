@@ -9,6 +9,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     libicu-dev          # the benchmarks compare the engine with ICU
     qt6-base-dev libgl-dev
+    libxcb1-dev         # the about box's empty title on X11
     fonts-wine          # a Tahoma-compatible font for the window
     xvfb xauth          # a virtual display for screenshots and window checks
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests

@@ -5,8 +5,11 @@
 #include "IdentityTexts.h"
 #include "WebLink.h"
 #include "WindowPlacement.h"
+#include "WindowTitle.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -160,8 +163,10 @@ void TAboutForm::FormPaint(QPainter& painter) {
 }
 
 void TAboutForm::FormMouseDown(Qt::MouseButton button) {
-    if (button == Qt::LeftButton)
+    if (button == Qt::LeftButton) {
+        dragging_ = true;
         BeginSystemMove();
+    }
 }
 
 void TAboutForm::BeginSystemMove() {
@@ -189,13 +194,47 @@ void TAboutForm::Label2Click() {
 }
 
 bool TAboutForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate) {
+    switch (event->type()) {
+    case QEvent::WindowDeactivate: {
         // Losing activation closes the box: a click on the main window or on another program,
-        // or the web page coming to the front.
+        // or the web page coming to the front. While the window manager drags the box it holds
+        // the keyboard, and the box loses activation to nobody: that is not a reason to close.
+        // Activation going to another window of the program always is.
+        const QWindow* nowActive = QGuiApplication::focusWindow();
+        if (dragging_ && (!nowActive || nowActive == windowHandle()))
+            return true;
         close();
         return true;
     }
+    case QEvent::WindowActivate:
+        // The drag is over once the window manager hands the keyboard back.
+        dragging_ = false;
+        break;
+    default:
+        break;
+    }
     return QDialog::event(event);
+}
+
+void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
+    // The release reaches the box only when no drag took the mouse.
+    dragging_ = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the box as its close box does: closed, destroyed, its icon freed. A dialog
+    // would only hide itself.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ShowEmptyTitle(this);
 }
 
 void TAboutForm::paintEvent(QPaintEvent* event) {

@@ -44,13 +44,20 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     [[nodiscard]] qreal IconLeft() const;
     void LoadMakerIcon();
     void FreeMakerIcon();
 
+    // True from a left press on the background until the window system's drag is over: an X11
+    // window manager takes the keyboard for the drag, which reaches the box as a deactivation
+    // that is not one.
+    bool dragging_ = false;
     QIcon makerIcon_;
 #ifdef Q_OS_WIN
     void* makerIconHandle_ = nullptr; // the HICON behind makerIcon_

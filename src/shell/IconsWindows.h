@@ -1,6 +1,6 @@
 #pragma once
 
-// Windows only, and free of Qt so that it can be checked with the Windows headers alone.
+// Windows only, and free of Qt: what the shell needs of the Windows API, kept apart.
 
 namespace zelvato {
 

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QWindow>
 
 #include <array>
 #include <functional>
@@ -107,6 +108,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                 std::invoke(handler, this);
         });
     }
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && window != windowHandle())
+            ownWindowHadActivation_ = true;
+    });
     connect(Content1, &QAction::triggered, this, &TForm1::Content1Click);
     connect(About2, &QAction::triggered, this, &TForm1::About2Click);
 
@@ -140,9 +145,24 @@ void TForm1::FormCreate() {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (event->type() == QEvent::WindowActivate) {
+        // The window becomes the program's active window when it first comes up and when one
+        // of the program's own windows (the about box, the error dialog) hands activation back.
+        // Coming back from another program is neither: the focus stays where the user left it.
+        if (!activatedBefore_ || ownWindowHadActivation_)
+            FormActivate();
+        activatedBefore_ = true;
+        ownWindowHadActivation_ = false;
+    }
     return handled;
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    // Qt takes the unselected radio buttons of a group out of the tab chain once one of them has
+    // had the focus; here every mode stays a tab stop, so Tab and Shift+Tab reach all four.
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        radio->setFocusPolicy(Qt::StrongFocus);
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void TForm1::FormActivate() {

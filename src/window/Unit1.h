@@ -46,6 +46,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Mode;
@@ -66,6 +67,10 @@ private:
     void ShowError(const QString& message);
 
     Command button1Command_ = nullptr;
+    bool activatedBefore_ = false;
+    // Set when another window of this program takes activation; the main window's next
+    // activation is then a hand-back.
+    bool ownWindowHadActivation_ = false;
     QLabel* statusPanel1_ = nullptr;
     QLabel* statusPanel2_ = nullptr;
 };

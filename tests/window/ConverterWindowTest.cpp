@@ -128,18 +128,44 @@ private slots:
         QVERIFY(panel2->geometry().right() >= status->width() - 8);
     }
 
-    void tabOrderFollowsTheFields() {
-        const QStringList expected = {"Edit1", "Edit2", "Edit3", "Button1", "Edit4", "Edit5",
-                                      "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
-                                      "Edit12"};
-        QWidget* widget = field("Edit1");
-        for (qsizetype i = 1; i < expected.size(); ++i) {
-            widget = widget->nextInFocusChain();
-            while (widget->focusPolicy() == Qt::NoFocus ||
-                   qobject_cast<QRadioButton*>(widget))
-                widget = widget->nextInFocusChain();
-            QCOMPARE(widget->objectName(), expected.at(i));
+    void tabAndShiftTabReachAllEighteenStops() {
+        // RadioButton1 and 2, the fields and "=", then RadioButton3 and 4, round and round; every
+        // mode stays reachable whichever is selected and whichever had the focus.
+        const QStringList order = {"RadioButton1", "RadioButton2", "Edit1", "Edit2", "Edit3",
+                                   "Button1", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                                   "Edit9", "Edit10", "Edit11", "Edit12", "RadioButton3",
+                                   "RadioButton4"};
+        QCOMPARE(order.size() + 1, 18); // Edit12 to RadioButton3 is one stop: 17 names, 18 hops
+        const auto focusName = [] { return QApplication::focusWidget()->objectName(); };
+        for (const char* selected : {"RadioButton1", "RadioButton3"}) {
+            select(selected);
+            field("Edit1")->setFocus();
+            for (int hop = 1; hop <= 2 * order.size(); ++hop) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(focusName(), order.at((2 + hop) % order.size()));
+            }
+            for (int hop = 1; hop <= 2 * order.size(); ++hop) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(focusName(), order.at(((2 - hop) % order.size() + order.size()) %
+                                               order.size()));
+            }
         }
+    }
+
+    void everyModeCanBeSelectedFromTheKeyboard() {
+        for (const char* name : {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton1"}) {
+            for (int hop = 0; hop < 18 && QApplication::focusWidget()->objectName() != name; ++hop)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY2(field<QRadioButton>(name)->isChecked(), name);
+            // Still one group: exactly one mode is selected.
+            int checked = 0;
+            for (const char* other : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+                checked += field<QRadioButton>(other)->isChecked() ? 1 : 0;
+            QCOMPARE(checked, 1);
+        }
+        QVERIFY(form->Button1Command() == &TForm1::Gregorian_To_SolarHijri);
     }
 
     // ---- Conversions ---------------------------------------------------------------------
@@ -216,9 +242,11 @@ private slots:
                                                   : QStringList{"Edit4", "Edit5", "Edit6"};
         const QStringList outputs = gregorianInput ? QStringList{"Edit4", "Edit5", "Edit6"}
                                                    : QStringList{"Edit1", "Edit2", "Edit3"};
-        // Leave something in the result fields, to see that a failed run empties them.
+        // Leave something in the result and name fields, to see that a failed run empties them.
         for (const QString& name : outputs)
             field(qPrintable(name))->setText(QStringLiteral("stale"));
+        for (int i = 7; i <= 12; ++i)
+            field(qPrintable(QStringLiteral("Edit%1").arg(i)))->setText(QStringLiteral("stale"));
 
         QStringList shown;
         for (int i = 0; i < 3; ++i) {

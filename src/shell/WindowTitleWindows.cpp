@@ -1,0 +1,16 @@
+#include "WindowTitle.h"
+
+#include <QWidget>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace zelvato {
+
+void ShowEmptyTitle(QWidget* window) {
+    SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
+}
+
+} // namespace zelvato
