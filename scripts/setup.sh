@@ -12,6 +12,7 @@ packages=(
     libxcb1-dev         # the about box's empty title on X11
     fonts-wine          # a Tahoma-compatible font for the window
     xvfb xauth          # a virtual display for screenshots and window checks
+    openbox icewm xdotool x11-utils # window managers and X tools for the real-desktop tests
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
     g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev # checks the Windows-only sources
     dpkg-dev file appstream # builds and checks the Debian package
