@@ -5,10 +5,9 @@
 #include "IdentityTexts.h"
 #include "WebLink.h"
 #include "WindowPlacement.h"
-#include "WindowTitle.h"
+#include "WindowManager.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -197,11 +196,10 @@ bool TAboutForm::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowDeactivate: {
         // Losing activation closes the box: a click on the main window or on another program,
-        // or the web page coming to the front. While the window manager drags the box it holds
-        // the keyboard, and the box loses activation to nobody: that is not a reason to close.
-        // Activation going to another window of the program always is.
-        const QWindow* nowActive = QGuiApplication::focusWindow();
-        if (dragging_ && (!nowActive || nowActive == windowHandle()))
+        // or the web page coming to the front. While an X11 window manager drags the box it
+        // holds the keyboard, and Qt sees the box lose activation though the window manager
+        // still counts it as the active window: that is no reason to close.
+        if (dragging_ && IsActiveForWindowSystem(this))
             return true;
         close();
         return true;
@@ -214,12 +212,6 @@ bool TAboutForm::event(QEvent* event) {
         break;
     }
     return QDialog::event(event);
-}
-
-void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
-    // The release reaches the box only when no drag took the mouse.
-    dragging_ = false;
-    QDialog::mouseReleaseEvent(event);
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* event) {

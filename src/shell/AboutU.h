@@ -44,7 +44,6 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -54,9 +53,8 @@ private:
     void LoadMakerIcon();
     void FreeMakerIcon();
 
-    // True from a left press on the background until the window system's drag is over: an X11
-    // window manager takes the keyboard for the drag, which reaches the box as a deactivation
-    // that is not one.
+    // True from a left press on the background until the box is next activated, which is how
+    // the end of an X11 window manager's drag shows.
     bool dragging_ = false;
     QIcon makerIcon_;
 #ifdef Q_OS_WIN

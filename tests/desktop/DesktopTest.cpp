@@ -169,8 +169,7 @@ private slots:
 
         Xdotool({"windowactivate", "--sync", QString::number(form->winId())});
         QTRY_VERIFY(form->isActiveWindow());
-        QTest::qWait(100);
-        QCOMPARE(FocusName(), QStringLiteral("Edit5"));
+        QTRY_COMPARE(FocusName(), QStringLiteral("Edit5"));
         other.kill();
         other.waitForFinished();
     }

@@ -1,4 +1,4 @@
-#include "WindowTitle.h"
+#include "WindowManager.h"
 
 #include <QWidget>
 
@@ -11,6 +11,10 @@ namespace zelvato {
 
 void ShowEmptyTitle(QWidget* window) {
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
+}
+
+bool IsActiveForWindowSystem(QWidget* window) {
+    return GetForegroundWindow() == reinterpret_cast<HWND>(window->winId());
 }
 
 } // namespace zelvato
