@@ -4,8 +4,15 @@ class QWidget;
 
 namespace zelvato {
 
-// What the program asks of the window system beyond what Qt offers, for shown top-level
-// windows. Both do nothing on platforms without a window system (offscreen).
+// What the program asks of the window system beyond what Qt offers.
+
+// Whether the window system Qt will use can be reached; asked before the application object
+// exists, since Qt aborts the program when it cannot connect. True for platforms that need no
+// display (offscreen).
+[[nodiscard]] bool DisplayAvailable();
+
+// The rest is for shown top-level windows, and does nothing on platforms without a window
+// system (offscreen).
 
 // Shows the window with a truly empty title. Qt puts the application name in the place of an
 // empty title; this replaces it in what the window system has.

@@ -9,6 +9,10 @@
 
 namespace zelvato {
 
+bool DisplayAvailable() {
+    return true; // a Windows session always has its desktop
+}
+
 void ShowEmptyTitle(QWidget* window) {
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
 }

@@ -1,5 +1,6 @@
 #include "WindowManager.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -31,6 +32,20 @@ xcb_connection_t* Connection(QWidget* window) {
 }
 
 } // namespace
+
+bool DisplayAvailable() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true; // offscreen, vnc and the like need no display
+    // Qt's xcb plugin connects as this does, to DISPLAY.
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (reached)
+        return true;
+    // Without an X server, a Wayland session may still have one; Qt's plugin decides for itself.
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !platform.startsWith("xcb");
+}
 
 void ShowEmptyTitle(QWidget* window) {
     xcb_connection_t* connection = Connection(window);

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Start-up of the Windows build under Wine: Zelvato's probe against a bare Qt program built the
+# same way, started in turn, each start timed from just before Wine is asked to run it to its
+# "painted" line. One Wine prefix and one display for all starts, wineserver kept running, so
+# both sides pay the same.
+#
+#   bench/windows-startup.sh BUILD_DIR QT_PREFIX [RUNS]     (BUILD_DIR from scripts/windows.sh
+#                                                            with -DZELVATO_BENCH=ON)
+set -euo pipefail
+build=$1
+qt=$2
+runs=${3:-15}
+cd "$(dirname "$0")/.."
+source scripts/desktop.sh
+start_desktop openbox
+
+scratch=$(mktemp -d)
+export WINEPREFIX=$scratch/wine WINEDEBUG=-all
+trap 'wineserver -k 2>/dev/null || true; stop_desktop; rm -rf "$scratch"' EXIT
+wineboot -i >/dev/null 2>&1
+wineserver -p # keep the server up between starts
+
+# Each probe in a folder of its own, laid out as the zip is.
+for probe in zelvato bare; do
+    dir=$scratch/$probe
+    mkdir -p "$dir/platforms" "$dir/styles"
+    cp "$build/bench/startup_probe_$probe.exe" "$dir/"
+    cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$dir/"
+    cp "$qt/plugins/platforms/qwindows.dll" "$dir/platforms/"
+    cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
+    for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+        cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$dir/"
+    done
+done
+
+time_once() { # prints milliseconds from start to "painted"
+    local dir=$scratch/$1 start end
+    start=$(date +%s%N)
+    (cd "$dir" && { wine "./startup_probe_$1.exe" || true; } | grep -m1 -q painted)
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+
+time_once zelvato >/dev/null; time_once bare >/dev/null # warm the caches
+zelvato=() bare=()
+for _ in $(seq 1 "$runs"); do
+    zelvato+=("$(time_once zelvato)")
+    bare+=("$(time_once bare)")
+done
+stats() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "min %d, median %d, max %d ms", a[1], a[int((NR+1)/2)], a[NR]}'; }
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+echo "Start to first frame under Wine, $runs starts each:"
+echo "  Zelvato:   $(stats "${zelvato[@]}")"
+echo "  bare Qt:   $(stats "${bare[@]}")"
+awk -v z="$(median "${zelvato[@]}")" -v b="$(median "${bare[@]}")" \
+    'BEGIN {printf "  ratio of medians: %.2f\n", z / b}'
