@@ -27,6 +27,23 @@ if(UNIX AND NOT APPLE)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zelvato.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${ZELVATO_APP_ID}.svg)
+
+    # What Debian asks of a package's documentation: the copyright in the machine-readable
+    # format, the changelog and the manual page, the last two compressed as dpkg would.
+    configure_file(${ZELVATO_LINUX_DIR}/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+    configure_file(${ZELVATO_LINUX_DIR}/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+    set(ZELVATO_COMPRESSED_DOCS)
+    foreach(doc ${PROJECT_BINARY_DIR}/changelog ${ZELVATO_LINUX_DIR}/zelvato.1)
+        get_filename_component(name ${doc} NAME)
+        add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${name}.gz
+                           COMMAND gzip -9n -c ${doc} > ${PROJECT_BINARY_DIR}/${name}.gz
+                           DEPENDS ${doc} VERBATIM)
+        list(APPEND ZELVATO_COMPRESSED_DOCS ${PROJECT_BINARY_DIR}/${name}.gz)
+    endforeach()
+    add_custom_target(zelvato_docs ALL DEPENDS ${ZELVATO_COMPRESSED_DOCS})
+    install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zelvato)
+    install(FILES ${PROJECT_BINARY_DIR}/zelvato.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 set(CPACK_PACKAGE_NAME zelvato)
@@ -36,7 +53,7 @@ set(CPACK_PACKAGE_VENDOR Quorinex)
 set(CPACK_PACKAGE_CONTACT "Quorinex <support@quorinex.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gregorian and Solar Hijri date converter")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Converts a date between the Gregorian and the Solar Hijri (Iranian) calendars, both ways,\nfor 21 March 1925 to 19 March 2028, with weekday and month names in English and Persian.")
+    "Converts a date between the Gregorian and the Solar Hijri (Iranian)\ncalendars, both ways, for 21 March 1925 to 19 March 2028, with the\nweekday and the month names in English and Persian.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quorinex.example/")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -15,9 +15,45 @@ rm -f "$build"/zelvato_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/zelvato_*_*.deb)
 echo "Installing $deb"
+# Debian's policy checker: no error and no warning.
+lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || {
+    echo "$lintian_out" >&2
+    echo "package check: lintian found errors or warnings" >&2
+    exit 1
+}
+[ -z "$lintian_out" ] || echo "$lintian_out"
+
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/dev/null
 
+# Debian's hardening, in the installed binary and in how it was compiled.
+report=$(hardening-check /usr/bin/zelvato || true)
+echo "$report"
+for protection in "Position Independent Executable: yes" "Stack protected: yes" \
+                  "Read-only relocations: yes" "Immediate binding: yes"; do
+    grep -qF "$protection" <<<"$report" || {
+        echo "package check: /usr/bin/zelvato lacks \"${protection%:*}\"" >&2
+        exit 1
+    }
+done
+# The other three cannot show in this binary on bookworm: glibc's start files carry no CET
+# note, so no program here is marked for control-flow protection (/usr/bin/ls is not either);
+# no function has a stack frame large enough for stack-clash probes; and no call copies into an
+# object of known size, so _FORTIFY_SOURCE has no call to check. They are asked for in every
+# compile of the program's own code, and that is checked instead.
+python3 - "$build/compile_commands.json" <<'PY'
+import json, sys
+missing = [c["file"] for c in json.load(open(sys.argv[1]))
+           if "/src/" in c["file"] and not all(
+               flag in c["command"] for flag in
+               ("-D_FORTIFY_SOURCE=2", "-fstack-clash-protection", "-fcf-protection",
+                "-fstack-protector-strong"))]
+if missing:
+    sys.exit("package check: compiled without Debian's hardening flags: " + ", ".join(missing))
+PY
+
 for file in /usr/bin/zelvato /usr/share/applications/example.quorinex.Zelvato.desktop \
+    /usr/share/doc/zelvato/copyright /usr/share/doc/zelvato/changelog.gz \
+    /usr/share/man/man1/zelvato.1.gz \
     /usr/share/metainfo/example.quorinex.Zelvato.metainfo.xml \
     /usr/share/icons/hicolor/48x48/apps/example.quorinex.Zelvato.png \
     /usr/share/icons/hicolor/scalable/apps/example.quorinex.Zelvato.svg; do

@@ -16,6 +16,7 @@ packages=(
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
     g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev # checks the Windows-only sources
     dpkg-dev file appstream # builds and checks the Debian package
+    lintian devscripts  # Debian's policy and hardening checks of the package
 )
 
 # "setup.sh windows" adds what the Windows build and its tests under Wine need.
