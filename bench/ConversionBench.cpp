@@ -8,12 +8,10 @@
 //
 // Build with -DZELVATO_BENCH=ON, run build-bench/bench/conversion_bench.
 #include "GregorianDate.h"
+#include "IcuPersian.h"
 #include "SolarHijri.h"
 
 #include <benchmark/benchmark.h>
-#include <unicode/calendar.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
 
 #include <array>
 #include <cstdio>
@@ -51,38 +49,6 @@ sys_days ToDays(const GregorianYmd& g) {
 }
 
 // ---- ICU ---------------------------------------------------------------------------------------
-
-class IcuPersian {
-public:
-    IcuPersian() {
-        UErrorCode status = U_ZERO_ERROR;
-        calendar_.reset(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(),
-                                                      icu::Locale("fa_IR@calendar=persian"), status));
-        if (U_FAILURE(status) || !calendar_) {
-            std::fprintf(stderr, "ICU Persian calendar unavailable: %s\n", u_errorName(status));
-            std::exit(1);
-        }
-    }
-
-    TSolarHijriDate FromGregorian(const GregorianYmd& g) {
-        UErrorCode status = U_ZERO_ERROR;
-        calendar_->setTime(static_cast<UDate>(ToDays(g).time_since_epoch().count()) * U_MILLIS_PER_DAY,
-                           status);
-        return {calendar_->get(UCAL_YEAR, status), calendar_->get(UCAL_MONTH, status) + 1,
-                calendar_->get(UCAL_DATE, status)};
-    }
-
-    GregorianYmd ToGregorian(const TSolarHijriDate& sh) {
-        UErrorCode status = U_ZERO_ERROR;
-        calendar_->clear();
-        calendar_->set(sh.Year, sh.Month - 1, sh.Day);
-        const UDate millis = calendar_->getTime(status);
-        return DecodeDate(sys_days{std::chrono::days{static_cast<int>(millis / U_MILLIS_PER_DAY)}});
-    }
-
-private:
-    std::unique_ptr<icu::Calendar> calendar_;
-};
 
 // ---- Lookup ------------------------------------------------------------------------------------
 

@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary bytes as a mode and three date-field texts, read and converted as
 // the converter window does. Every outcome must be one the program can explain: a message of its
 // own (or the date library's, for a year past 9999), or a date inside the window that converts
-// back to what was typed.
+// back to what was typed and that ICU's Persian calendar, an independent implementation, agrees
+// with: a wrong leap year would convert back consistently, but not agree.
 //
 // Input: byte 0 chooses the mode (bit 0: Persian digits, bit 1: Solar Hijri to Gregorian); the
 // rest is UTF-8 text, its fields separated by "\n". UTF-8 keeps digits one byte long, which the
@@ -13,6 +14,7 @@
 #include "DateInput.h"
 #include "Digits.h"
 #include "GregorianDate.h"
+#include "IcuPersian.h"
 #include "Messages.h"
 #include "SolarHijri.h"
 
@@ -68,6 +70,11 @@ std::u16string DecodeLenientUtf8(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
+IcuPersian& Icu() {
+    static IcuPersian icu;
+    return icu;
+}
+
 bool HasArabicDigits(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) {
         return (c >= u'\u0660' && c <= u'\u0669') || (c >= u'\u06F0' && c <= u'\u06F9');
@@ -91,6 +98,8 @@ void CheckGregorianToSolarHijri(std::int32_t y, std::int32_t m, std::int32_t d) 
         Fail("accepted a Gregorian date outside the window");
     if (ConvertSolarHijriToGregorian(sh.Year, sh.Month, sh.Day) != date)
         Fail("Gregorian date does not come back");
+    if (Icu().FromGregorian(DecodeDate(date)) != sh)
+        Fail("the Solar Hijri date differs from ICU's");
 }
 
 void CheckSolarHijriToGregorian(std::int32_t y, std::int32_t m, std::int32_t d) {
@@ -108,6 +117,25 @@ void CheckSolarHijriToGregorian(std::int32_t y, std::int32_t m, std::int32_t d) 
     const GregorianYmd g = DecodeDate(date);
     if (ConvertGregorianToSolarHijri(g.Year, g.Month, g.Day) != TSolarHijriDate{y, m, d})
         Fail("Solar Hijri date does not come back");
+    if (Icu().ToGregorian({y, m, d}) != g)
+        Fail("the Gregorian date differs from ICU's");
+}
+
+// One day of the window, named by the input's bytes, converted both ways and compared with ICU.
+// Typed years rarely land on the one year that a wrong leap bit shifts, since no branch of the
+// engine tells years apart for the fuzzer to steer by; this reaches a day of every year often.
+void CheckDayNamedByInput(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    const auto windowDays = static_cast<std::uint32_t>((GregorianUpperLimit - SolarHijriEpoch).count() + 1);
+    const GregorianDate date = SolarHijriEpoch + std::chrono::days{hash % windowDays};
+    const GregorianYmd g = DecodeDate(date);
+    const TSolarHijriDate sh = ConvertGregorianToSolarHijri(g.Year, g.Month, g.Day);
+    if (sh != Icu().FromGregorian(g))
+        Fail("a day of the window differs from ICU's Solar Hijri date");
+    if (ConvertSolarHijriToGregorian(sh.Year, sh.Month, sh.Day) != date)
+        Fail("a day of the window does not come back");
 }
 
 } // namespace
@@ -115,6 +143,7 @@ void CheckSolarHijriToGregorian(std::int32_t y, std::int32_t m, std::int32_t d) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
+    CheckDayNamedByInput(data, size);
     const bool persianDigits = (data[0] & 1) != 0;
     const bool solarHijriInput = (data[0] & 2) != 0;
 

@@ -11,14 +11,16 @@ root=$PWD
 qt_version=6.4.2
 # What the program and its tests use: Core, Gui, Widgets, Test, the windows platform plugin and
 # the windowsvista style. Everything else is off. tabletevent is off because Debian's source drops
-# the third-party header that Windows tablet support includes; dynamicgl must follow opengl.
+# the third-party header that Windows tablet support includes; dynamicgl must follow opengl; and
+# directwrite3 must follow direct2d, or the windows plugin of a shared build refers to a font
+# database that QtGui then does not have.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
     -DFEATURE_icu=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_direct2d=OFF
-    -DFEATURE_tabletevent=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
 )
