@@ -1,8 +1,11 @@
-// Start-up time and peak memory: Zelvato against a bare Qt program that shows one empty QWidget.
-// Each probe is started in turn, many times; the time runs from just before the process is
-// started to its "painted" line, the memory is the child's peak resident set (wait4). Medians
-// and their ratios are printed, on the offscreen platform and, when DISPLAY is set, on X11
-// (for example under xvfb-run).
+// Start-up time and peak memory: Zelvato against a bare Qt program that shows one empty QWidget
+// and against one that shows a QLabel with Persian text (the fair baseline: it pays for the font
+// database as Zelvato does). Run it through bench/startup.sh, which keeps one X server and one
+// session bus for all starts.
+// The probes are started in turn, many times; the time runs from just before the process is
+// started to its "painted" line, the memory is the child's peak resident set (wait4). Min,
+// median and max and the ratios of neighbouring starts are printed, on the offscreen platform
+// and, when DISPLAY is set, on X11.
 //
 //   startup_bench PROBE_DIR [RUNS]
 #include <sys/resource.h>
@@ -57,31 +60,51 @@ Sample RunOnce(const std::string& program, const char* platform) {
     return {std::chrono::duration<double, std::milli>(painted - start).count(), usage.ru_maxrss};
 }
 
+struct Stats {
+    double min, median, max;
+};
+
 template <typename T>
-T Median(std::vector<T> values) {
+Stats Summary(std::vector<T> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {static_cast<double>(values.front()), static_cast<double>(values[values.size() / 2]),
+            static_cast<double>(values.back())};
+}
+
+// The ratio of each of Zelvato's starts to the start of the baseline that ran next to it.
+Stats RatioSummary(const std::vector<double>& ours, const std::vector<double>& theirs) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        ratios.push_back(ours[i] / theirs[i]);
+    return Summary(ratios);
 }
 
 void Compare(const std::string& dir, const char* platform, int runs) {
-    std::vector<double> zelvatoTime, bareTime;
-    std::vector<long> zelvatoMemory, bareMemory;
-    RunOnce(dir + "/startup_probe_zelvato", platform); // warm the file cache
-    RunOnce(dir + "/startup_probe_bare", platform);
+    const char* const names[] = {"zelvato", "bare", "label"};
+    std::vector<double> time[3], memory[3];
+    for (const char* name : names) // warm the file cache
+        RunOnce(dir + "/startup_probe_" + name, platform);
+    // Interleaved, so that whatever else the machine does falls on all three alike.
     for (int i = 0; i < runs; ++i) {
-        const Sample z = RunOnce(dir + "/startup_probe_zelvato", platform);
-        const Sample b = RunOnce(dir + "/startup_probe_bare", platform);
-        zelvatoTime.push_back(z.milliseconds);
-        zelvatoMemory.push_back(z.peakKilobytes);
-        bareTime.push_back(b.milliseconds);
-        bareMemory.push_back(b.peakKilobytes);
+        for (int p = 0; p < 3; ++p) {
+            const Sample sample = RunOnce(dir + "/startup_probe_" + names[p], platform);
+            time[p].push_back(sample.milliseconds);
+            memory[p].push_back(static_cast<double>(sample.peakKilobytes));
+        }
     }
-    const double zt = Median(zelvatoTime), bt = Median(bareTime);
-    const long zm = Median(zelvatoMemory), bm = Median(bareMemory);
-    std::printf("%-9s start to first frame: Zelvato %6.1f ms, bare Qt %6.1f ms, ratio %.2f (goal <= 1.3)\n",
-                platform, zt, bt, zt / bt);
-    std::printf("%-9s peak resident memory: Zelvato %6ld KiB, bare Qt %6ld KiB, ratio %.2f (goal <= 1.25)\n",
-                platform, zm, bm, static_cast<double>(zm) / static_cast<double>(bm));
+    const char* const labels[] = {"Zelvato", "bare QWidget", "Persian QLabel"};
+    std::printf("%s, %d starts each (min / median / max):\n", platform, runs);
+    for (int p = 0; p < 3; ++p) {
+        const Stats t = Summary(time[p]), m = Summary(memory[p]);
+        std::printf("  %-15s first frame %6.1f / %6.1f / %6.1f ms   peak RSS %6.0f / %6.0f / %6.0f KiB\n",
+                    labels[p], t.min, t.median, t.max, m.min, m.median, m.max);
+    }
+    for (int p = 1; p < 3; ++p) {
+        const Stats t = RatioSummary(time[0], time[p]), m = RatioSummary(memory[0], memory[p]);
+        std::printf("  Zelvato / %-15s time %.2f / %.2f / %.2f   memory %.2f / %.2f / %.2f%s\n",
+                    labels[p], t.min, t.median, t.max, m.min, m.median, m.max,
+                    p == 2 ? "   (goal: medians <= 1.10)" : "");
+    }
 }
 
 } // namespace
@@ -92,7 +115,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 21;
-    std::printf("median of %d starts each, alternating\n", runs);
     Compare(argv[1], "offscreen", runs);
     if (std::getenv("DISPLAY"))
         Compare(argv[1], "xcb", runs);

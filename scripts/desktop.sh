@@ -2,7 +2,8 @@
 # Sourced, not run:
 #
 #   source scripts/desktop.sh
-#   start_desktop [WINDOW_MANAGER [DPI]]   # openbox unless told; exports DISPLAY
+#   start_desktop [WINDOW_MANAGER [DPI]]   # openbox unless told ("none": the bare X server);
+#                                          # exports DISPLAY
 #   ...
 #   stop_desktop                           # also on exit, through the EXIT trap it sets
 
@@ -34,6 +35,7 @@ start_desktop() {
         sleep 0.1
     done
     xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on :$n" >&2; return 1; }
+    [ "$wm" = none ] && { trap stop_desktop EXIT; return 0; }
     "$wm" >/dev/null 2>&1 &
     desktop_pids+=($!)
     # The window manager is up once it has claimed the root window's _NET_SUPPORTING_WM_CHECK.

@@ -41,7 +41,8 @@ public:
                                  [wanted](const auto& f) { return f.first >= wanted; });
         if (file == files_.end())
             file = std::prev(files_.end());
-        QPixmap image(file->second);
+        // Named as PNG: without a format Qt would first load every image plugin to ask it.
+        QPixmap image(file->second, "PNG");
         if (image.size() != size)
             image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return image;
