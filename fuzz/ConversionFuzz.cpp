@@ -17,6 +17,7 @@
 #include "IcuPersian.h"
 #include "Messages.h"
 #include "SolarHijri.h"
+#include "Utf16.h"
 
 #include <algorithm>
 #include <array>

@@ -18,7 +18,4 @@ private:
     std::u16string message_;
 };
 
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
-[[nodiscard]] std::string ToUtf8(std::u16string_view text);
-
 } // namespace zelvato

@@ -60,6 +60,9 @@ constexpr std::array<std::int32_t, kYearCount + 1> kYearStart = [] {
 static_assert(kYearStart.back() == (GregorianUpperLimit - SolarHijriEpoch).count() + 1,
               "the leap-year set must end the window on 19 March 2028");
 
+// The first six months have 31 days each, the rest 30 (Esfand 29 or 30).
+constexpr std::int32_t kDaysInFirstSixMonths = 6 * 31;
+
 // Days before the first of each month; months 1..6 have 31 days, 7..11 have 30, Esfand 29 or 30.
 constexpr std::array<std::int32_t, 13> kDaysBeforeMonth = {0,   0,   31,  62,  93,  124, 155,
                                                            186, 216, 246, 276, 306, 336};
@@ -136,8 +139,9 @@ TSolarHijriDate ConvertGregorianToSolarHijri(std::int32_t Year, std::int32_t Mon
     const std::int32_t dayOfYear = index - kYearStart[static_cast<std::size_t>(year)] + 1;
 
     // Six months of 31 days, then months of 30; the last month takes the 366th day of a leap year.
-    const std::int32_t month = dayOfYear <= 186 ? (dayOfYear - 1) / 31 + 1
-                                                : (dayOfYear - 187) / 30 + 7;
+    const std::int32_t month = dayOfYear <= kDaysInFirstSixMonths
+                                   ? (dayOfYear - 1) / 31 + 1
+                                   : (dayOfYear - kDaysInFirstSixMonths - 1) / 30 + 7;
     const std::int32_t day = dayOfYear - kDaysBeforeMonth[static_cast<std::size_t>(month)];
     return {FirstSolarHijriYear + year, month, day};
 }

@@ -27,7 +27,7 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// Delphi-style MulDiv scaling: rounded to the nearest pixel.
+// A design value scaled by the factor, rounded to the nearest pixel.
 int Scale(int value, qreal factor) {
     return static_cast<int>(std::lround(value * factor));
 }
@@ -67,53 +67,64 @@ TAboutForm::~TAboutForm() {
 
 void TAboutForm::FormCreate() {
     setWindowTitle(QString());
+    SetTexts();
+    SetColours();
+    LayOutAtDesignSize();
+    ScaleToScreen();
+    LoadMakerIcon();
+}
 
+void TAboutForm::SetTexts() {
     Label1->setText(DecodeHiddenText(AboutApplicationA) + QStringLiteral(" (") +
                     DecodeHiddenText(AboutApplicationB) + QStringLiteral(")") + kLineBreak +
                     DecodeHiddenText(AboutApplicationC));
     Label2->setText(DecodeHiddenText(AboutMakerA) + kLineBreak + DecodeHiddenText(AboutMakerB));
     Label3->setText(DecodeHiddenText(AboutBuildLine));
+}
 
-    QPalette purple = Label2->palette();
-    purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
-    Label2->setPalette(purple);
-    QPalette navy = Label3->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    Label3->setPalette(navy);
-
-    // Design layout, at 96 dots per inch.
-    const std::array<ClickLabel*, 3> labels = {Label1, Label2, Label3};
-    for (ClickLabel* label : labels) {
-        label->setFont(TahomaFont(16));
-        label->adjustSize();
-        label->move(64, label->y());
+void TAboutForm::SetColours() {
+    for (const auto& [label, colour] : {std::pair{Label2, QColor(128, 0, 128)},   // purple
+                                        std::pair{Label3, QColor(0, 0, 128)}}) {  // navy
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
     }
-    Label1->move(64, 16);
-    Label2->move(64, Label1->y() + Label1->height() + 16);
-    Label3->move(64, Label2->y() + Label2->height() + 32);
-    int clientWidth = 96;
-    int clientHeight = 96;
+}
 
+void TAboutForm::LayOutAtDesignSize() {
+    // At 96 dots per inch: the labels in a column right of the icons, each sized to its text.
+    for (ClickLabel* label : Labels()) {
+        label->setFont(TahomaFont(kDesignLabelFontPixels));
+        label->adjustSize();
+    }
+    Label1->move(kLabelLeft, kFirstLabelTop);
+    Label2->move(kLabelLeft, Label1->y() + Label1->height() + kGapBelowApplicationLine);
+    Label3->move(kLabelLeft, Label2->y() + Label2->height() + kGapBelowMakerLine);
+}
+
+void TAboutForm::ScaleToScreen() {
     // Scale the whole box by the screen's pixels per inch over 96. Qt has already scaled
     // device-independent pixels by the device pixel ratio, so only the rest is done here;
     // at 144 dpi the box ends up one and a half times its design size in device pixels either way.
     const qreal factor = ScreenPixelsPerInch(this) / (96.0 * devicePixelRatioF());
-    setFont(TahomaFont(Scale(11, factor)));
-    for (ClickLabel* label : labels) {
+    setFont(TahomaFont(Scale(kDesignBoxFontPixels, factor)));
+    for (ClickLabel* label : Labels()) {
         const QPoint designPosition = label->pos();
-        label->setFont(TahomaFont(Scale(16, factor)));
+        label->setFont(TahomaFont(Scale(kDesignLabelFontPixels, factor)));
         label->adjustSize();
         label->move(Scale(designPosition.x(), factor), Scale(designPosition.y(), factor));
     }
-    clientWidth = Scale(clientWidth, factor);
-    clientHeight = Scale(clientHeight, factor);
 
+    // The client area starts at its design size, scaled, and grows by the widest label and by
+    // the three labels' heights.
     const int widest = std::max({Label1->width(), Label2->width(), Label3->width()});
-    clientWidth += widest;
-    clientHeight += Label1->height() + Label2->height() + Label3->height();
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(Scale(kDesignClientSize, factor) + widest,
+                 Scale(kDesignClientSize, factor) + Label1->height() + Label2->height() +
+                     Label3->height());
+}
 
-    LoadMakerIcon();
+std::array<ClickLabel*, 3> TAboutForm::Labels() const {
+    return {Label1, Label2, Label3};
 }
 
 #ifdef Q_OS_WIN

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <array>
+
 #include "ui_AboutU.h"
 
 namespace zelvato {
@@ -49,6 +51,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The design, at 96 dots per inch.
+    static constexpr int kDesignClientSize = 96; // both ways, before the labels are added
+    static constexpr int kDesignBoxFontPixels = 11;
+    static constexpr int kDesignLabelFontPixels = 16;
+    static constexpr int kLabelLeft = 64;
+    static constexpr int kFirstLabelTop = 16;
+    static constexpr int kGapBelowApplicationLine = 16;
+    static constexpr int kGapBelowMakerLine = 32;
+
+    // FormCreate's steps, in order.
+    void SetTexts();
+    void SetColours();
+    void LayOutAtDesignSize();
+    void ScaleToScreen();
+    [[nodiscard]] std::array<ClickLabel*, 3> Labels() const;
+
     [[nodiscard]] qreal IconLeft() const;
     void LoadMakerIcon();
     void FreeMakerIcon();

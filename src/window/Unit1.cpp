@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "GregorianDate.h"
 #include "IdentityTexts.h"
+#include "QtText.h"
 #include "SolarHijri.h"
 #include "WebLink.h"
 #include "WindowPlacement.h"
@@ -28,14 +29,6 @@ namespace zelvato {
 
 namespace {
 
-std::u16string_view View(const QString& text) {
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
-
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 void SetBaseColour(QLineEdit* field, const QColor& colour) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, colour);
@@ -47,32 +40,55 @@ void SetBaseColour(QLineEdit* field, const QColor& colour) {
 // One row of the mode table: what each radio button selects.
 struct TForm1::Mode {
     bool persianDigits;
-    bool gregorianEditable; // direction: Gregorian to Solar Hijri when true
+    bool fromGregorian; // direction: Gregorian to Solar Hijri when true
 };
+
+namespace {
+
+// The six date fields, Gregorian then Solar Hijri.
+std::array<LineEdit*, 6> DateFieldsOf(const std::array<LineEdit*, 3>& gregorian,
+                                      const std::array<LineEdit*, 3>& solarHijri) {
+    return {gregorian[0], gregorian[1], gregorian[2], solarHijri[0], solarHijri[1], solarHijri[2]};
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // The window font first, so that the controls are laid out once in it, not again after.
     setFont(TahomaFont(11));
     setupUi(this);
+    SetUpFrame();
+    SetUpFonts();
+    SetUpStatusBar();
+    InstallKeyFilters();
+    ConnectHandlers();
+    FormCreate();
+    CenterOnScreen(this);
+}
 
+void TForm1::SetUpFrame() {
     // A fixed single border with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     // The client area is 425 x 337 below the menu bar, status bar included.
-    ClientArea->setFixedSize(425, 313);
-    StatusBar1->setFixedHeight(24);
+    ClientArea->setFixedSize(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void TForm1::SetUpFonts() {
     for (QLabel* label : {Label1, Label2, Label3, Label10, Label6, Label9})
         label->setFont(TahomaFont(15));
     Button1->setFont(TahomaFont(16));
-    const std::array<LineEdit*, 12> edits = {Edit1, Edit2, Edit3, Edit4,  Edit5,  Edit6,
-                                             Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
-    for (LineEdit* edit : edits)
+    for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields()))
         edit->setFont(TahomaFont(13));
+    for (LineEdit* edit : NameFields())
+        edit->setFont(TahomaFont(13));
+}
 
+void TForm1::SetUpStatusBar() {
     statusPanel1_ = new QLabel(StatusBar1);
     statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
     statusPanel2_ = new QLabel(StatusBar1);
@@ -84,14 +100,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     statusPanel2_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(statusPanel1_);
     StatusBar1->addWidget(statusPanel2_, 1);
+}
 
+void TForm1::InstallKeyFilters() {
     // Characters typed into a date field go through the key filter, read-only or not. Digits
     // come from the keyboard layout, not from an input method, so they reach the filter too.
-    for (LineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
+    for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields())) {
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->setKeyPressHandler([this, edit](QChar& key) { DateFieldKeyPress(edit, key); });
     }
+}
 
+void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (button1Command_)
             std::invoke(button1Command_, this, Button1);
@@ -114,9 +134,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     });
     connect(Content1, &QAction::triggered, this, &TForm1::Content1Click);
     connect(About2, &QAction::triggered, this, &TForm1::About2Click);
-
-    FormCreate();
-    CenterOnScreen(this);
 }
 
 void TForm1::FormCreate() {
@@ -130,17 +147,24 @@ void TForm1::FormCreate() {
 
     statusPanel2_->setText(DecodeHiddenText(StatusPanel2));
 
+    SetEditable(GregorianFields(), true);
+    SetEditable(SolarHijriFields(), false);
     const QColor buttonFace = palette().color(QPalette::Button);
-    for (LineEdit* edit : GregorianFields())
-        SetBaseColour(edit, Qt::white);
-    for (LineEdit* edit : SolarHijriFields())
-        SetBaseColour(edit, buttonFace);
     for (LineEdit* edit : NameFields())
         SetBaseColour(edit, buttonFace);
 
     // The window opens in the mode of the first radio button.
     PersianDigits = false;
     BindButton1(&TForm1::Gregorian_To_SolarHijri);
+}
+
+void TForm1::SetEditable(const DateFields& fields, bool editable) {
+    // An editable group is white; a result group is read-only on the button face colour.
+    const QColor colour = editable ? QColor(Qt::white) : palette().color(QPalette::Button);
+    for (LineEdit* edit : fields) {
+        edit->setReadOnly(!editable);
+        SetBaseColour(edit, colour);
+    }
 }
 
 bool TForm1::event(QEvent* event) {
@@ -182,13 +206,13 @@ void TForm1::About2Click() {
 
 // ---- Modes -----------------------------------------------------------------------------------
 
-void TForm1::RadioButton1Click() { SwitchMode({false, true}); }
-void TForm1::RadioButton2Click() { SwitchMode({false, false}); }
-void TForm1::RadioButton3Click() { SwitchMode({true, true}); }
-void TForm1::RadioButton4Click() { SwitchMode({true, false}); }
+void TForm1::RadioButton1Click() { SwitchMode({.persianDigits = false, .fromGregorian = true}); }
+void TForm1::RadioButton2Click() { SwitchMode({.persianDigits = false, .fromGregorian = false}); }
+void TForm1::RadioButton3Click() { SwitchMode({.persianDigits = true, .fromGregorian = true}); }
+void TForm1::RadioButton4Click() { SwitchMode({.persianDigits = true, .fromGregorian = false}); }
 
 void TForm1::SwitchMode(const Mode& mode) {
-    for (LineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
+    for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields())) {
         const QString text = edit->text();
         edit->setText(ToQString(mode.persianDigits ? ToPersianDigits(View(text))
                                                    : ToLatinDigits(View(text))));
@@ -196,22 +220,13 @@ void TForm1::SwitchMode(const Mode& mode) {
     for (LineEdit* edit : NameFields())
         edit->clear();
 
-    (mode.gregorianEditable ? Edit1 : Edit4)->setFocus(Qt::OtherFocusReason);
+    (mode.fromGregorian ? Edit1 : Edit4)->setFocus(Qt::OtherFocusReason);
     PersianDigits = mode.persianDigits;
-    BindButton1(mode.gregorianEditable ? &TForm1::Gregorian_To_SolarHijri
-                                       : &TForm1::SolarHijri_To_Gregorian);
+    BindButton1(mode.fromGregorian ? &TForm1::Gregorian_To_SolarHijri
+                                   : &TForm1::SolarHijri_To_Gregorian);
 
-    const DateFields editable = mode.gregorianEditable ? GregorianFields() : SolarHijriFields();
-    const DateFields result = mode.gregorianEditable ? SolarHijriFields() : GregorianFields();
-    for (LineEdit* edit : editable)
-        edit->setReadOnly(false);
-    for (LineEdit* edit : result)
-        edit->setReadOnly(true);
-    const QColor buttonFace = palette().color(QPalette::Button);
-    for (LineEdit* edit : editable)
-        SetBaseColour(edit, Qt::white);
-    for (LineEdit* edit : result)
-        SetBaseColour(edit, buttonFace);
+    SetEditable(GregorianFields(), mode.fromGregorian);
+    SetEditable(SolarHijriFields(), !mode.fromGregorian);
 }
 
 void TForm1::BindButton1(Command command) {
@@ -222,7 +237,7 @@ void TForm1::DateFieldKeyPress(QObject* Sender, QChar& Key) {
     Q_UNUSED(Sender);
     const char16_t c = Key.unicode();
     const bool digit = c >= u'0' && c <= u'9';
-    if (!digit && c != 8 && c != u'.') {
+    if (!digit && c != u'\b' && c != u'.') {
         Key = QChar(0);
         return;
     }

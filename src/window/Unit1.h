@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -52,11 +53,24 @@ private:
     struct Mode;
     using DateFields = std::array<LineEdit*, 3>; // year, month, day
 
+    // The client area below the menu bar, status bar included.
+    static constexpr QSize kClientSize{425, 337};
+    static constexpr int kStatusBarHeight = 24;
+
+    // The constructor's steps, in order.
+    void SetUpFrame();
+    void SetUpFonts();
+    void SetUpStatusBar();
+    void InstallKeyFilters();
+    void ConnectHandlers();
+
     [[nodiscard]] DateFields GregorianFields() const;
     [[nodiscard]] DateFields SolarHijriFields() const;
     // Weekday and month names, always read-only.
     [[nodiscard]] std::array<LineEdit*, 6> NameFields() const;
     void SwitchMode(const Mode& mode);
+    // Makes a group of date fields the editable one (white) or a result group (read-only).
+    void SetEditable(const DateFields& fields, bool editable);
     void BindButton1(Command command);
     void ClearResults(const DateFields& resultFields);
     [[nodiscard]] std::array<std::int32_t, 3> ReadDate(const DateFields& fields) const;

@@ -4,6 +4,7 @@
 #include "Digits.h"
 #include "IntegerParse.h"
 #include "Messages.h"
+#include "Utf16.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,6 @@
 
 namespace zelvato::test {
 
-QString Q(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 std::unique_ptr<TForm1> ShowActiveMainWindow() {
     auto form = std::make_unique<TForm1>();
     form->show();

@@ -13,9 +13,6 @@ class TForm1;
 
 namespace test {
 
-// A UTF-16 literal as a QString.
-[[nodiscard]] QString Q(std::u16string_view text);
-
 // The converter window, shown and active, as a person finds it after starting the program.
 [[nodiscard]] std::unique_ptr<TForm1> ShowActiveMainWindow();
 

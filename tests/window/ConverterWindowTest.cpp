@@ -1,5 +1,6 @@
 #include "IdentityTexts.h"
 #include "Messages.h"
+#include "QtText.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 
@@ -17,7 +18,6 @@
 #include <memory>
 
 using namespace zelvato;
-using zelvato::test::Q;
 
 namespace {
 
@@ -180,14 +180,14 @@ private slots:
         const QStringList none = {"", "", ""};
         const QStringList noNames = {"", "", "", "", "", ""};
         // يكشنبه, فروردين, مارس
-        const QStringList nowruz1400 = {"Sunday", Q(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
-                                        "March", Q(u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646"),
-                                        Q(u"\u0645\u0627\u0631\u0633"), "Farvardin"};
+        const QStringList nowruz1400 = {"Sunday", ToQString(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
+                                        "March", ToQString(u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646"),
+                                        ToQString(u"\u0645\u0627\u0631\u0633"), "Farvardin"};
         // يكشنبه, بهمن, فوریه
-        const QStringList bahman1357 = {"Sunday", Q(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
-                                        "February", Q(u"\u0628\u0647\u0645\u0646"),
-                                        Q(u"\u0641\u0648\u0631\u06CC\u0647"), "Bahman"};
-        const QString integerMessage = Q(
+        const QStringList bahman1357 = {"Sunday", ToQString(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
+                                        "February", ToQString(u"\u0628\u0647\u0645\u0646"),
+                                        ToQString(u"\u0641\u0648\u0631\u06CC\u0647"), "Bahman"};
+        const QString integerMessage = ToQString(
             u"\u0645\u0642\u062F\u0627\u0631 \u0639\u062F\u062F\u06CC \u0635\u062D\u064A\u062D "
             u"\u0648\u0627\u0631\u062F \u0643\u0646\u064A\u062F\r\nInput a valid integer number value");
 
@@ -214,13 +214,13 @@ private slots:
             << integerMessage;
         QTest::newRow("after the window")
             << "RadioButton1" << QStringList{"2028", "3", "20"} << none << noNames
-            << Q(u"\u062A\u0627\u0631\u064A\u062E \u0645\u064A\u0644\u0627\u062F\u06CC "
+            << ToQString(u"\u062A\u0627\u0631\u064A\u062E \u0645\u064A\u0644\u0627\u062F\u06CC "
                  u"\u0646\u0645\u06CC \u062A\u0648\u0627\u0646\u062F \u067E\u0633 \u0627\u0632 "
                  u"\u06F2\u06F0\u06F2\u06F8-\u06F3-\u06F1\u06F9 \u0628\u0627\u0634\u062F\r\n\r\n"
                  u"The Gregorian date can not be after 19-3-2028");
         QTest::newRow("30 Esfand 1402")
             << "RadioButton2" << QStringList{"1402", "12", "30"} << none << noNames
-            << Q(u"\u0645\u0642\u062F\u0627\u0631 \u0631\u0648\u0632 \u0645\u0639\u062A\u0628"
+            << ToQString(u"\u0645\u0642\u062F\u0627\u0631 \u0631\u0648\u0632 \u0645\u0639\u062A\u0628"
                  u"\u0631 \u0646\u064A\u0633\u062A\u060C \u0632\u064A\u0631\u0627 \u0633\u0627"
                  u"\u0644\u0647 \u0643\u0628\u064A\u0633\u0647 \u0646\u064A\u0633\u062A\r\n"
                  u"Invalid day value, the year is not leap");
@@ -302,7 +302,7 @@ private slots:
         QTest::addColumn<QString>("message"); // start of the dialog's text, or empty
         QTest::addColumn<QString>("solarHijriYear");
 
-        const QString integer = Q(IntegerInputMessage);
+        const QString integer = ToQString(IntegerInputMessage);
         QTest::newRow("1 MB of digits") << "RadioButton1" << QString(1 << 20, QChar(u'1'))
                                         << integer << "";
         QTest::newRow("right-to-left mark")
@@ -320,7 +320,7 @@ private slots:
         QTest::newRow("plus sign reads as a number")
             << "RadioButton1" << "+2021" << "" << "1400";
         QTest::newRow("minus zero is year 0")
-            << "RadioButton1" << "-0" << Q(InvalidYearMessage) << "";
+            << "RadioButton1" << "-0" << ToQString(InvalidYearMessage) << "";
         QTest::newRow("both Persian digit blocks in a Persian mode")
             << "RadioButton3" << QString::fromUtf16(u"\u06F2\u0660\u06F2\u0661") << ""
             << P("1400");
