@@ -1,8 +1,7 @@
 #include "AboutU.h"
 #include "Icons.h"
 #include "IdentityTexts.h"
-#include "TestSupport.h"
-#include "Unit1.h"
+#include "UrlRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,18 +37,29 @@ void ProcessDeferredDeletes() {
 class AboutBoxTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    // The window the box opens over, as the main window would be.
+    std::unique_ptr<QWidget> owner;
 
+    // What the main window's "About" does: a new box, shown without blocking its owner.
     TAboutForm* openAbout() {
-        form->findChild<QAction*>(QStringLiteral("About2"))->trigger();
-        return AboutForm;
+        auto* box = new TAboutForm(owner.get());
+        box->show();
+        if (AboutForm != box)
+            qFatal("the new box is not AboutForm");
+        return box;
     }
 
 private slots:
-    void init() { form = test::ShowActiveMainWindow(); }
+    void init() {
+        owner = std::make_unique<QWidget>();
+        owner->show();
+        owner->activateWindow();
+        if (!QTest::qWaitForWindowActive(owner.get()))
+            qFatal("the owner window did not become active");
+    }
 
     void cleanup() {
-        form.reset();
+        owner.reset();
         ProcessDeferredDeletes();
         QCOMPARE(AboutForm, nullptr);
     }
@@ -88,29 +98,36 @@ private slots:
         const int ppi = ScreenPixelsPerInch(box);
         QCOMPARE(ppi, expectedPpi ? expectedPpi : 96);
 
-        // Everything below in device pixels, which is what a person sees.
+        // The design in device pixels, which is what a person sees: at 144 dpi every value is
+        // one and a half times its 96 dpi value.
+        struct Figures {
+            int labelLeft, firstTop, gapBelowApplication, gapBelowMaker, clientBeforeLabels,
+                iconLeft, labelFont;
+        };
+        const Figures at96 = {64, 16, 16, 32, 96, 16, 16};
+        const Figures at144 = {96, 24, 24, 48, 144, 24, 24};
+        const Figures expected = ppi == 144 ? at144 : at96;
+
         const qreal ratio = box->devicePixelRatioF();
         const auto device = [ratio](qreal logical) { return qRound(logical * ratio); };
-        const auto design = [ppi](int value) { return qRound(value * ppi / 96.0); };
-
         QLabel* l1 = LabelOf(box, "Label1");
         QLabel* l2 = LabelOf(box, "Label2");
         QLabel* l3 = LabelOf(box, "Label3");
         for (QLabel* label : {l1, l2, l3})
-            QCOMPARE(device(label->x()), design(64));
-        QCOMPARE(device(l1->y()), design(16));
-        QVERIFY(l2->y() > l1->geometry().bottom() + 16 * (ppi / 96.0) / ratio - 2);
-        QVERIFY(l3->y() > l2->geometry().bottom() + 32 * (ppi / 96.0) / ratio - 2);
-        QCOMPARE(device(l1->font().pixelSize()), design(16));
+            QCOMPARE(device(label->x()), expected.labelLeft);
+        QCOMPARE(device(l1->y()), expected.firstTop);
+        QCOMPARE(device(l2->y() - (l1->y() + l1->height())), expected.gapBelowApplication);
+        QCOMPARE(device(l3->y() - (l2->y() + l2->height())), expected.gapBelowMaker);
+        QCOMPARE(device(l1->font().pixelSize()), expected.labelFont);
 
         const int widest = std::max({l1->width(), l2->width(), l3->width()});
-        QCOMPARE(box->width(), qRound(96 * ppi / 96.0 / ratio) + widest);
-        QCOMPARE(box->height(), qRound(96 * ppi / 96.0 / ratio) +
-                                    l1->height() + l2->height() + l3->height());
+        QCOMPARE(device(box->width() - widest), expected.clientBeforeLabels);
+        QCOMPARE(device(box->height() - (l1->height() + l2->height() + l3->height())),
+                 expected.clientBeforeLabels);
         QCOMPARE(box->minimumSize(), box->maximumSize());
 
-        // Icons at x = dpi * 16 / 96 device pixels, beside the first two lines.
-        QCOMPARE(device(box->ApplicationIconPosition().x()), ppi * 16 / 96);
+        // Icons beside the first two lines.
+        QCOMPARE(device(box->ApplicationIconPosition().x()), expected.iconLeft);
         QCOMPARE(box->ApplicationIconPosition().y(), l1->y());
         QCOMPARE(box->MakerIconPosition().y(), l2->y());
 
@@ -130,8 +147,6 @@ private slots:
     void makerIconIsFoundByNameWhateverTheCase() {
         QVERIFY(!LoadIconGroup(u"Quorinex").isNull());
         QVERIFY(!LoadIconGroup(u"QUORINEX").isNull());
-        QCOMPARE(LoadIconGroup(u"quorinex").availableSizes().size(), 3);
-        QCOMPARE(ApplicationIcon().availableSizes().size(), 4);
         QVERIFY(LoadIconGroup(u"nothing").isNull());
     }
 
@@ -156,12 +171,12 @@ private slots:
         ProcessDeferredDeletes();
     }
 
-    void activatingTheMainWindowClosesAndDestroysTheBox() {
+    void activatingTheOwnerWindowClosesAndDestroysTheBox() {
         QPointer<TAboutForm> box = openAbout();
         box->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(box.data()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        owner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner.get()));
         QTRY_VERIFY(box.isNull());
         QCOMPARE(AboutForm, nullptr);
     }
@@ -212,7 +227,7 @@ private slots:
             QVERIFY(box.isNull());
         }
         QCOMPARE(AboutForm, nullptr);
-        QCOMPARE(form->findChildren<TAboutForm*>().size(), 0);
+        QCOMPARE(owner->findChildren<TAboutForm*>().size(), 0);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "HiddenText.h"
 #include "IdentityTexts.h"
-#include "TestSupport.h"
+#include "UrlRecorder.h"
 #include "WebLink.h"
 
 #include <QFile>
@@ -54,16 +54,16 @@ private slots:
     }
 
     void identityTextsHaveTheirLengths_data() {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < static_cast<int>(std::size(kIdentities)); ++i)
-            QTest::newRow(kIdentities[i].name) << i;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        for (const Identity& identity : kIdentities)
+            QTest::newRow(identity.name) << DecodeHiddenText(*identity.text) << identity.length;
     }
 
     void identityTextsHaveTheirLengths() {
-        QFETCH(int, index);
-        const Identity& identity = kIdentities[index];
-        const QString text = DecodeHiddenText(*identity.text);
-        QCOMPARE(text.size(), identity.length);
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QCOMPARE(text.size(), length);
         for (const QChar c : text)
             QVERIFY2(c.isPrint(), qPrintable(text)); // decoded with the right addend
     }

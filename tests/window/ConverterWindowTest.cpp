@@ -55,6 +55,11 @@ class ConverterWindowTest : public QObject {
         return widget;
     }
 
+    // EditN, the window's fields numbered as the form numbers them.
+    QLineEdit* editField(int number) const {
+        return field(qPrintable(QStringLiteral("Edit%1").arg(number)));
+    }
+
     void select(const char* radioButton) {
         QRadioButton* radio = field<QRadioButton>(radioButton);
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
@@ -94,7 +99,7 @@ private slots:
         QVERIFY(form->Button1Command() == &TForm1::Gregorian_To_SolarHijri);
         QCOMPARE(QApplication::focusWidget(), field("Edit1"));
         for (int i = 1; i <= 12; ++i) {
-            const QLineEdit* edit = field(qPrintable(QStringLiteral("Edit%1").arg(i)));
+            const QLineEdit* edit = editField(i);
             QVERIFY(edit->text().isEmpty());
             QCOMPARE(edit->isReadOnly(), i > 3);
             QCOMPARE(edit->palette().color(QPalette::Base),
@@ -246,7 +251,7 @@ private slots:
         for (const QString& name : outputs)
             field(qPrintable(name))->setText(QStringLiteral("stale"));
         for (int i = 7; i <= 12; ++i)
-            field(qPrintable(QStringLiteral("Edit%1").arg(i)))->setText(QStringLiteral("stale"));
+            editField(i)->setText(QStringLiteral("stale"));
 
         QStringList shown;
         for (int i = 0; i < 3; ++i) {
@@ -268,7 +273,7 @@ private slots:
             QCOMPARE(field(qPrintable(inputs[i]))->text(), shown[i]); // never rewritten
         }
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(field(qPrintable(QStringLiteral("Edit%1").arg(7 + i)))->text(), names[i]);
+            QCOMPARE(editField(7 + i)->text(), names[i]);
     }
 
     void pastedTextIsReadAsTheDigitModeSays_data() {
@@ -284,7 +289,7 @@ private slots:
         select(qPrintable(mode));
         const QStringList pasted = {P("1400"), P("1"), QString::fromUtf16(u"\u0661")};
         for (int i = 0; i < 3; ++i) {
-            QLineEdit* edit = field(qPrintable(QStringLiteral("Edit%1").arg(4 + i)));
+            QLineEdit* edit = editField(4 + i);
             QApplication::clipboard()->setText(pasted[i]);
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
@@ -362,12 +367,12 @@ private slots:
         QCOMPARE(field("Edit1")->text(), P("2021"));
         QCOMPARE(field("Edit4")->text(), P("1400"));
         for (int i = 7; i <= 12; ++i)
-            QVERIFY(field(qPrintable(QStringLiteral("Edit%1").arg(i)))->text().isEmpty());
+            QVERIFY(editField(i)->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), field("Edit4"));
         QVERIFY(PersianDigits);
         QVERIFY(form->Button1Command() == &TForm1::SolarHijri_To_Gregorian);
         for (int i = 1; i <= 6; ++i) {
-            const QLineEdit* edit = field(qPrintable(QStringLiteral("Edit%1").arg(i)));
+            const QLineEdit* edit = editField(i);
             QCOMPARE(edit->isReadOnly(), i <= 3);
             QCOMPARE(edit->palette().color(QPalette::Base),
                      i <= 3 ? buttonFace() : QColor(Qt::white));
