@@ -1,7 +1,6 @@
 # Installation by GNUInstallDirs, and a Debian package through CPack.
 include(GNUInstallDirs)
 
-set(ZELVATO_APP_ID example.quorinex.Zelvato)
 set(ZELVATO_LINUX_DIR ${PROJECT_SOURCE_DIR}/resources/linux)
 configure_file(${ZELVATO_LINUX_DIR}/${ZELVATO_APP_ID}.desktop.in
                ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.desktop @ONLY)

@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+# The application id, as the build defines it.
+app_id=$(sed -n 's/^#define ZELVATO_APP_ID "\(.*\)"$/\1/p' "$build/src/shell/ZelvatoConfig.h")
+[ -n "$app_id" ] || { echo "package check: no application id in $build" >&2; exit 1; }
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -51,15 +54,15 @@ if missing:
     sys.exit("package check: compiled without Debian's hardening flags: " + ", ".join(missing))
 PY
 
-for file in /usr/bin/zelvato /usr/share/applications/example.quorinex.Zelvato.desktop \
+for file in /usr/bin/zelvato /usr/share/applications/$app_id.desktop \
     /usr/share/doc/zelvato/copyright /usr/share/doc/zelvato/changelog.gz \
     /usr/share/man/man1/zelvato.1.gz \
-    /usr/share/metainfo/example.quorinex.Zelvato.metainfo.xml \
-    /usr/share/icons/hicolor/48x48/apps/example.quorinex.Zelvato.png \
-    /usr/share/icons/hicolor/scalable/apps/example.quorinex.Zelvato.svg; do
+    /usr/share/metainfo/$app_id.metainfo.xml \
+    /usr/share/icons/hicolor/48x48/apps/$app_id.png \
+    /usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
     [ -f "$file" ] || { echo "package check: $file is missing" >&2; exit 1; }
 done
-appstreamcli validate --no-net /usr/share/metainfo/example.quorinex.Zelvato.metainfo.xml >/dev/null
+appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml >/dev/null
 
 QT_QPA_PLATFORM=offscreen /usr/bin/zelvato >/dev/null 2>&1 &
 pid=$!

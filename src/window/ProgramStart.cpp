@@ -1,6 +1,7 @@
 #include "ProgramStart.h"
 
 #include "Icons.h"
+#include "ZelvatoConfig.h"
 
 #include <QApplication>
 
@@ -8,8 +9,9 @@ namespace zelvato {
 
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Zelvato"));
+    QApplication::setApplicationVersion(QStringLiteral(ZELVATO_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorinex.Zelvato"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELVATO_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
 }
 
