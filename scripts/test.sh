@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zelvato and runs every test: in a plain build, then the engine's fuzz target for a
-# bounded time, then (on CI) the Debian package installed with apt, then every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# bounded time, then (on CI) the Debian package installed with apt and checked, then (on CI) the
+# Windows program under Wine, then every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +44,15 @@ if [ "${CI:-}" = "true" ] || [ "${ZELVATO_PACKAGE_TEST:-}" = "1" ]; then
     bash scripts/package-check.sh build
 else
     echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
+fi
+
+# The Windows program, cross-built and tested under Wine: on CI, or when asked for. The first run
+# builds Qt for Windows into a cache outside the checkout (most of an hour on 2 cores).
+if [ "${CI:-}" = "true" ] || [ "${ZELVATO_WINDOWS_TEST:-}" = "1" ]; then
+    bash scripts/windows.sh test
+else
+    echo "Skipping the Windows build and its tests under Wine (set ZELVATO_WINDOWS_TEST=1;" \
+         "the first run builds Qt for Windows, most of an hour)"
 fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVATO_SANITIZE=ON \
