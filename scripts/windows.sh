@@ -28,6 +28,8 @@ name=zelvato-$version-win64
 stage=$build/stage
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null
+# The DLLs come with their symbols; a program ships without them.
+find "$stage/$name" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 mkdir -p dist
 rm -f "dist/$name.zip"
 (cd "$stage" && cmake -E tar cf "$root/dist/$name.zip" --format=zip "$name")

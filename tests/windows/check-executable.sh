@@ -11,20 +11,20 @@ objdump=x86_64-w64-mingw32-objdump
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-headers=$($objdump -p "$exe")
+headers=$($objdump -f -p "$exe")
 grep -q '^architecture: i386:x86-64' <<<"$headers" || fail "not an x86-64 executable"
-grep -q 'file format pei-x86-64' <<<"$headers" || fail "not a PE32+ executable"
+grep -qE '^Magic[[:space:]]+020b[[:space:]]+\(PE32\+\)' <<<"$headers" || fail "not a PE32+ executable"
 grep -qE '^Subsystem[[:space:]]+0*2[[:space:]]' <<<"$headers" || fail "not the GUI subsystem"
 
 # Resources, listed by wrestool: type 14 is an icon group, 24 a manifest, 16 a version.
 resources=$(wrestool -l "$exe")
 echo "$resources"
-grep -qi -- '--type=14 --name=MAINICON' <<<"$resources" || fail "no MAINICON icon group"
-grep -qi -- '--type=14 --name=QUORINEX' <<<"$resources" || fail "no QUORINEX icon group"
+grep -qi -- "--type=14 --name='MAINICON'" <<<"$resources" || fail "no MAINICON icon group"
+grep -qi -- "--type=14 --name='QUORINEX'" <<<"$resources" || fail "no QUORINEX icon group"
 [ "$(grep -c -- '--type=24' <<<"$resources")" -eq 1 ] || fail "not exactly one manifest"
 [ "$(grep -c -- '--type=16' <<<"$resources")" -eq 1 ] || fail "not exactly one version resource"
 
-manifest=$(wrestool -x --type=24 "$exe" | tr -d '\r')
+manifest=$(wrestool -x --raw --type=24 "$exe" | tr -d '\r')
 grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$manifest" ||
     fail "manifest: no common controls 6"
 grep -q 'requestedExecutionLevel level="asInvoker" uiAccess="false"' <<<"$manifest" ||
@@ -32,7 +32,7 @@ grep -q 'requestedExecutionLevel level="asInvoker" uiAccess="false"' <<<"$manife
 grep -q '>PerMonitorV2</dpiAwareness>' <<<"$manifest" || fail "manifest: not PerMonitorV2"
 
 # The version resource holds its strings in UTF-16; both versions are the project's.
-strings_utf16=$(wrestool -x --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr -c '[:print:]' '\n')
+strings_utf16=$(wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr -c '[:print:]' '\n' | grep -v '^$')
 for key in FileVersion ProductVersion; do
     grep -A1 -x "$key" <<<"$strings_utf16" | grep -qx "$version" || fail "$key is not $version"
 done
