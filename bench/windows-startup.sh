@@ -18,7 +18,8 @@ scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; stop_desktop; rm -rf "$scratch"' EXIT
 wineboot -i >/dev/null 2>&1
-wineserver -p # keep the server up between starts
+wineserver -w
+wineserver -p # one server for the whole run, kept up between starts
 
 # Each probe in a folder of its own, laid out as the zip is.
 for probe in zelvato bare; do
