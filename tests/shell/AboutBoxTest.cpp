@@ -189,6 +189,16 @@ private slots:
         QCOMPARE(AboutForm, nullptr);
     }
 
+    void escapeClosesAndDestroysTheBox() {
+        // As the close box does: not merely hidden, as a dialog would be.
+        QPointer<TAboutForm> box = openAbout();
+        QVERIFY(QTest::qWaitForWindowActive(box.data()));
+        QTest::keyClick(box.data(), Qt::Key_Escape);
+        ProcessDeferredDeletes();
+        QVERIFY(box.isNull());
+        QCOMPARE(AboutForm, nullptr);
+    }
+
     void eachAboutMakesANewBox() {
         QPointer<TAboutForm> first = openAbout();
         QPointer<TAboutForm> second = openAbout();
