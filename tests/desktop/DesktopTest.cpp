@@ -174,7 +174,7 @@ private slots:
         other.waitForFinished();
     }
 
-    void tabAndShiftTabThroughTheEighteenStops() {
+    void tabAndShiftTabThroughEveryStop() {
         const QStringList order = {"RadioButton1", "RadioButton2", "Edit1", "Edit2", "Edit3",
                                    "Button1", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
                                    "Edit9", "Edit10", "Edit11", "Edit12", "RadioButton3",

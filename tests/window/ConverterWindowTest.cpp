@@ -133,14 +133,13 @@ private slots:
         QVERIFY(panel2->geometry().right() >= status->width() - 8);
     }
 
-    void tabAndShiftTabReachAllEighteenStops() {
+    void tabAndShiftTabReachEveryStop() {
         // RadioButton1 and 2, the fields and "=", then RadioButton3 and 4, round and round; every
         // mode stays reachable whichever is selected and whichever had the focus.
         const QStringList order = {"RadioButton1", "RadioButton2", "Edit1", "Edit2", "Edit3",
                                    "Button1", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
                                    "Edit9", "Edit10", "Edit11", "Edit12", "RadioButton3",
                                    "RadioButton4"};
-        QCOMPARE(order.size() + 1, 18); // Edit12 to RadioButton3 is one stop: 17 names, 18 hops
         const auto focusName = [] { return QApplication::focusWidget()->objectName(); };
         for (const char* selected : {"RadioButton1", "RadioButton3"}) {
             select(selected);
