@@ -47,12 +47,12 @@ else
 fi
 
 # The Windows program, cross-built and tested under Wine: on CI, or when asked for. The first run
-# builds Qt for Windows into a cache outside the checkout (most of an hour on 2 cores).
+# builds Qt for Windows into a cache outside the checkout (about half an hour on 2 cores).
 if [ "${CI:-}" = "true" ] || [ "${ZELVATO_WINDOWS_TEST:-}" = "1" ]; then
     bash scripts/windows.sh test
 else
     echo "Skipping the Windows build and its tests under Wine (set ZELVATO_WINDOWS_TEST=1;" \
-         "the first run builds Qt for Windows, most of an hour)"
+         "the first run builds Qt for Windows, about half an hour)"
 fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVATO_SANITIZE=ON \

@@ -6,7 +6,7 @@
 #   bash scripts/windows.sh test     ... then run the Windows tests under Wine
 #
 # The first run builds Qt for Windows from Debian's sources into a cache outside the checkout
-# (scripts/windows-qt.sh, most of an hour on 2 cores); later runs reuse it.
+# (scripts/windows-qt.sh, about half an hour on 2 cores); later runs reuse it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
