@@ -4,34 +4,27 @@
 # "painted" line. One Wine prefix and one display for all starts, wineserver kept running, so
 # both sides pay the same.
 #
-#   bench/windows-startup.sh BUILD_DIR QT_PREFIX [RUNS]     (BUILD_DIR from scripts/windows.sh
-#                                                            with -DZELVATO_BENCH=ON)
+#   bench/windows-startup.sh BUILD_DIR [RUNS]   (BUILD_DIR from scripts/windows.sh, configured
+#                                               with -DZELVATO_BENCH=ON)
 set -euo pipefail
 build=$1
-qt=$2
-runs=${3:-15}
+runs=${2:-15}
 cd "$(dirname "$0")/.."
 source scripts/desktop.sh
+source scripts/wine.sh
 start_desktop openbox
 
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/wine WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; stop_desktop; rm -rf "$scratch"' EXIT
-wineboot -i >/dev/null 2>&1
-wineserver -w
+make_wine_prefix "$scratch/wine"
 wineserver -p # one server for the whole run, kept up between starts
 
-# Each probe in a folder of its own, laid out as the zip is.
+# Each probe in a copy of the program's folder as scripts/windows.sh stages it for the zip.
+stage=$(find "$build/stage" -mindepth 1 -maxdepth 1 -type d -name 'zelvato-*' | head -n1)
+[ -n "$stage" ] || { echo "no staged program in $build/stage: run scripts/windows.sh" >&2; exit 1; }
 for probe in zelvato bare; do
-    dir=$scratch/$probe
-    mkdir -p "$dir/platforms" "$dir/styles"
-    cp "$build/bench/startup_probe_$probe.exe" "$dir/"
-    cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$dir/"
-    cp "$qt/plugins/platforms/qwindows.dll" "$dir/platforms/"
-    cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
-    for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-        cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$dir/"
-    done
+    cp -r "$stage" "$scratch/$probe"
+    cp "$build/bench/startup_probe_$probe.exe" "$scratch/$probe/"
 done
 
 time_once() { # prints milliseconds from start to "painted"

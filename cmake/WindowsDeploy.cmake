@@ -11,21 +11,11 @@ endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
-# The GCC and winpthreads runtime DLLs that the program and Qt import.
-set(ZELVATO_RUNTIME_DLLS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-foreach(dll IN LISTS ZELVATO_RUNTIME_DLLS)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
-        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-    endif()
-    file(REAL_PATH "${dll_path}" dll_path)
-    install(FILES ${dll_path} DESTINATION .)
-endforeach()
+# The GCC and winpthreads runtime DLLs that the program and Qt import (WindowsRuntime.cmake).
+install(FILES ${ZELVATO_RUNTIME_DLLS} DESTINATION .)
 
 # Notices: Qt and the libraries built into it (collected by scripts/windows-qt.sh), and the
 # compiler runtime as Debian describes its copyright.
-get_filename_component(ZELVATO_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
 if(NOT EXISTS ${ZELVATO_QT_PREFIX}/licenses)
     message(FATAL_ERROR "No licence notices in ${ZELVATO_QT_PREFIX}/licenses: build Qt with "
                         "scripts/windows-qt.sh")

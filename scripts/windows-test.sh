@@ -25,15 +25,10 @@ finish() {
 }
 trap finish EXIT
 
-export WINEDEBUG=-all
+source scripts/wine.sh
 for dpi in 96 144; do
     echo "Making a Wine prefix at $dpi dpi ..."
-    export WINEPREFIX=$ZELVATO_WINEPREFIX-$dpi
-    wineboot -i >/dev/null 2>&1
-    if [ "$dpi" != 96 ]; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    fi
-    wineserver -w
+    make_wine_prefix "$ZELVATO_WINEPREFIX-$dpi" "$dpi"
 done
 unset WINEPREFIX
 

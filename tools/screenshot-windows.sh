@@ -6,12 +6,11 @@ cd "$(dirname "$0")/.."
 zip=$(ls dist/zelvato-*-win64.zip | head -n1)
 
 source scripts/desktop.sh
+source scripts/wine.sh
 start_desktop openbox
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/wine WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; stop_desktop; rm -rf "$scratch"' EXIT
-wineboot -i >/dev/null 2>&1
-wineserver -w
+make_wine_prefix "$scratch/wine"
 unzip -q "$zip" -d "$scratch"
 app=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'zelvato-*')
 
@@ -25,5 +24,4 @@ xdotool key Tab && xdotool type --delay 60 21
 xdotool key Tab space
 sleep 1
 import -frame -window "$window" docs/screenshot-windows.png
-xdotool key alt+F4
-wait
+# The exit trap's wineserver -k ends the program with its prefix.

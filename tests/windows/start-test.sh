@@ -8,9 +8,8 @@ set -euo pipefail
 app=${ZELVATO_WINDOWS_APP_DIR:?set by scripts/windows-test.sh}
 : "${DISPLAY:?needs a display with a window manager}"
 
+source "$(dirname "$0")/../../scripts/wine.sh"
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/wine
-export WINEDEBUG=-all
 unset WINEPATH # the DLLs come from the program's folder, nowhere else
 program=
 cleanup() {
@@ -20,8 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wineboot -i >/dev/null 2>&1
-wineserver -w
+make_wine_prefix "$scratch/wine"
 
 (cd "$app" && exec wine ./zelvato.exe) &
 program=$!
