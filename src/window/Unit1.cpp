@@ -17,8 +17,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -129,9 +132,18 @@ void TForm1::ConnectHandlers() {
         });
     }
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-        if (window && window != windowHandle())
+        // A menu popup takes the keyboard while it is open but is no window of its own to the
+        // user: closing it is not a hand-back.
+        if (window && window != windowHandle() && window->type() != Qt::Popup &&
+            window->type() != Qt::ToolTip)
             ownWindowHadActivation_ = true;
     });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && now != menuBar())
+            lastFocusedControl_ = now;
+    });
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &TForm1::EnterMenuBar);
     connect(Content1, &QAction::triggered, this, &TForm1::Content1Click);
     connect(About2, &QAction::triggered, this, &TForm1::About2Click);
 }
@@ -175,6 +187,8 @@ bool TForm1::event(QEvent* event) {
         // Coming back from another program is neither: the focus stays where the user left it.
         if (!activatedBefore_ || ownWindowHadActivation_)
             FormActivate();
+        else
+            RestoreFocus();
         activatedBefore_ = true;
         ownWindowHadActivation_ = false;
     }
@@ -187,6 +201,26 @@ bool TForm1::focusNextPrevChild(bool next) {
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         radio->setFocusPolicy(Qt::StrongFocus);
     return QMainWindow::focusNextPrevChild(next);
+}
+
+void TForm1::RestoreFocus() {
+    // Leaving while the menu bar had the keyboard leaves it the window's focus widget, and Qt
+    // would give it the focus back: digits typed then would go nowhere.
+    QWidget* focus = focusWidget();
+    if ((!focus || focus == menuBar()) && lastFocusedControl_)
+        lastFocusedControl_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm1::EnterMenuBar() {
+    // The menu bar enters its keyboard mode on an Alt press and release that nothing else took;
+    // F10 hands it exactly that, once the F10 press itself has been dealt with.
+    QMetaObject::invokeMethod(this, [this] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent altPress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(target, &altPress);
+        QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &altRelease);
+    }, Qt::QueuedConnection);
 }
 
 void TForm1::FormActivate() {

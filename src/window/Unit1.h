@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 
 #include <array>
@@ -42,6 +43,9 @@ public:
     // digits in a Persian-digit mode) and discards every other character.
     void DateFieldKeyPress(QObject* Sender, QChar& Key);
 
+    // F10 walks into the menu bar, as pressing and releasing Alt does.
+    void EnterMenuBar();
+
     void Gregorian_To_SolarHijri(QObject* Sender);
     void SolarHijri_To_Gregorian(QObject* Sender);
 
@@ -80,11 +84,17 @@ private:
     [[nodiscard]] QString NumberText(std::int32_t value) const;
     void ShowError(const QString& message);
 
+    // Coming back from another program: the focus goes back to the control that had it, even
+    // when the menu bar held it on the way out (after Alt, or a menu closed with Escape).
+    void RestoreFocus();
+
     Command button1Command_ = nullptr;
     bool activatedBefore_ = false;
     // Set when another window of this program takes activation; the main window's next
-    // activation is then a hand-back.
+    // activation is then a hand-back. Menus and tooltips are not such windows.
     bool ownWindowHadActivation_ = false;
+    // The last control of this window that had the focus; never the menu bar.
+    QPointer<QWidget> lastFocusedControl_;
     QLabel* statusPanel1_ = nullptr;
     QLabel* statusPanel2_ = nullptr;
 };

@@ -1,12 +1,15 @@
 // The converter on a real X server with a real window manager, driven through the X server
-// (xdotool) as a person would: window manager drags, activation by other programs, the frame.
+// (xdotool) as a person would: window manager drags, activation by other programs, the frame,
+// the keyboard. The same suite runs on Linux (xcb) and, as a Windows program, under Wine.
 #include "AboutU.h"
 #include "TestSupport.h"
 #include "Unit1.h"
+#include "XWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
@@ -15,28 +18,35 @@
 #include <memory>
 
 using namespace zelvato;
+using zelvato::test::HostProgram;
+using zelvato::test::XWindowOf;
 
 namespace {
 
-// One xdotool command, run to its end; the X server queues what it sends for this program.
-void Xdotool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        qFatal("xdotool %s failed", qPrintable(arguments.join(' ')));
-}
+// Window managers and Wine take their time under load: wait long, never a fixed time.
+constexpr int kPatience = 20000;
 
-QString XdotoolOutput(const QStringList& arguments) {
+QString Run(const char* program, const QStringList& arguments) {
     QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
+    process.start(HostProgram(program), arguments);
+    if (!process.waitForFinished(kPatience) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("%s %s did not finish", program, qPrintable(arguments.join(' ')));
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-void MoveMouseTo(QPoint global) {
+// One xdotool command, run to its end; the X server queues what it sends for this program.
+void Xdotool(const QStringList& arguments) {
+    Run("xdotool", arguments);
+}
+
+// Screen pixels, which xdotool speaks, from Qt's device-independent ones.
+QPoint ScreenPixels(const QWidget* widget, QPoint local) {
+    return widget->mapToGlobal(local) * widget->devicePixelRatioF();
+}
+
+void MoveMouseTo(QPoint screen) {
     // Not --sync: it waits for a motion that never comes when the pointer is already there.
-    Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-    QTest::qWait(50);
+    Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y())});
 }
 
 QString FocusName() {
@@ -44,14 +54,51 @@ QString FocusName() {
     return focus ? focus->objectName() : QString();
 }
 
-// The _NET_WM_NAME and WM_NAME the window manager reads, through xprop.
-QString WindowManagerTitle(QWidget* window) {
+// True once the window manager calls the window active and the X server sends it the keys:
+// only then does a key typed through the X server reach it.
+bool HoldsTheKeyboard(const QWidget* window) {
+    const QString xid = XWindowOf(window);
+    return window->isActiveWindow() && !xid.isEmpty() &&
+           Run("xdotool", {"getactivewindow"}) == xid &&
+           Run("xdotool", {"getwindowfocus", "-f"}) == xid;
+}
+
+// Where the X server has the window now, in screen pixels. During a window manager's move only
+// the frame moves: the program hears of its new place when the move ends.
+QPoint ScreenPosition(const QWidget* window) {
+    const QStringList lines =
+        Run("xdotool", {"getwindowgeometry", "--shell", XWindowOf(window)}).split('\n');
+    QPoint position;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("X=")))
+            position.setX(line.mid(2).toInt());
+        else if (line.startsWith(QLatin1String("Y=")))
+            position.setY(line.mid(2).toInt());
+    }
+    return position;
+}
+
+// The _NET_WM_NAME and WM_NAME the window manager reads, through xprop, as it prints them.
+QString WindowManagerTitle(const QWidget* window) {
     QProcess process;
-    process.start(QStringLiteral("xprop"), {"-id", QString::number(window->winId()),
-                                            "_NET_WM_NAME", "WM_NAME"});
-    process.waitForFinished(10000);
+    process.start(HostProgram("xprop"), {"-id", XWindowOf(window), "_NET_WM_NAME", "WM_NAME"});
+    process.waitForFinished(kPatience);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// Tells when a widget has taken a left-button press: the program has then acted on it.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed = true;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -63,23 +110,44 @@ class DesktopTest : public QObject {
     TAboutForm* openActiveAbout() {
         form->findChild<QAction*>(QStringLiteral("About2"))->trigger();
         TAboutForm* box = AboutForm;
-        if (!box || !QTest::qWaitForWindowActive(box))
-            qFatal("the about box did not become active");
+        if (!box)
+            qFatal("no about box");
+        waitForKeyboard(box);
         return box;
     }
 
+    void waitForKeyboard(const QWidget* window) {
+        if (!QTest::qWaitFor([window] { return HoldsTheKeyboard(window); }, kPatience))
+            qFatal("%s never got the keyboard", window->metaObject()->className());
+    }
+
     // A point of the main window that the about box, centred on the screen, never covers.
-    QPoint StatusBarPoint() const { return form->mapToGlobal(QPoint(20, form->height() - 10)); }
+    QPoint statusBarPoint() const {
+        return ScreenPixels(form.get(), QPoint(20, form->height() - 10));
+    }
 
     template <typename T = QLineEdit>
     T* field(const char* name) const {
         return form->findChild<T*>(QString::fromLatin1(name));
     }
 
+    // Starts another program's window and gives it activation.
+    void activateAnotherProgram(QProcess& other) {
+        other.start(HostProgram("xmessage"), {"-name", "zelvato-other", "another program"});
+        QVERIFY(other.waitForStarted());
+        const QString otherWindow =
+            Run("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "zelvato-other"})
+                .section('\n', 0, 0);
+        QVERIFY(!otherWindow.isEmpty());
+        Xdotool({"windowactivate", "--sync", otherWindow});
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isActiveWindow(), kPatience);
+    }
+
 private slots:
     void init() {
         form = test::ShowActiveMainWindow();
-        QTest::qWait(200); // let the window manager finish placing and decorating it
+        // Placed, decorated and focused by the window manager.
+        waitForKeyboard(form.get());
     }
 
     void cleanup() {
@@ -92,42 +160,62 @@ private slots:
 
     void draggingTheBackgroundMovesTheBoxAndKeepsItOpen() {
         QPointer<TAboutForm> box = openActiveAbout();
-        const QPoint before = box->frameGeometry().topLeft();
-        const QPoint grip = box->mapToGlobal(QPoint(8, box->height() - 8));
+        const QPoint before = ScreenPosition(box);
+        const QPoint grip = ScreenPixels(box, QPoint(8, box->height() - 8));
+        const QPoint offset(80, 48);
+        const auto movedBy = [&] { return ScreenPosition(box) - before; };
+        const auto followed = [&] {
+            // Window managers start the move from where they see the pointer: a few pixels'
+            // slack.
+            const QPoint moved = movedBy();
+            return qAbs(moved.x() - offset.x()) <= 8 && qAbs(moved.y() - offset.y()) <= 8;
+        };
 
         MoveMouseTo(grip);
+        QTRY_VERIFY_WITH_TIMEOUT(box->underMouse(), kPatience);
+        // The press makes the box ask the window manager to take over the pointer.
+        PressWatch watch(box);
         Xdotool({"mousedown", "1"});
-        QTest::qWait(300); // the box asks the window manager to take over the drag
+        QTRY_VERIFY_WITH_TIMEOUT(watch.pressed, kPatience);
         for (int step = 1; step <= 8; ++step) {
-            MoveMouseTo(grip + QPoint(10 * step, 6 * step));
-            QTest::qWait(30);
+            MoveMouseTo(grip + offset * step / 8);
             QVERIFY2(box, "the box closed during the drag");
         }
+        // The window manager moves the box with the first motion after it has taken over:
+        // nudge the pointer until the box has followed it.
+        const bool moved = QTest::qWaitFor([&] {
+            if (!box || followed())
+                return true;
+            MoveMouseTo(grip + offset + QPoint(1, 0));
+            MoveMouseTo(grip + offset);
+            return false;
+        }, kPatience);
+        QVERIFY2(box, "the box closed during the drag");
+        QVERIFY2(moved, qPrintable(QStringLiteral("moved by %1, %2")
+                                       .arg(movedBy().x())
+                                       .arg(movedBy().y())));
         Xdotool({"mouseup", "1"});
-        QTest::qWait(500);
 
+        // The drag ends with the box still open and active, where it was dragged to.
+        QTRY_VERIFY_WITH_TIMEOUT(followed(), kPatience);
+        waitForKeyboard(box);
         QVERIFY2(box, "the box closed after the drag");
         QVERIFY(box->isVisible());
-        const QPoint moved = box->frameGeometry().topLeft() - before;
-        // Window managers start the move from where they see the pointer: a few pixels' slack.
-        QVERIFY2(qAbs(moved.x() - 80) <= 8 && qAbs(moved.y() - 48) <= 8,
-                 qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
-        QTRY_VERIFY(box->isActiveWindow());
 
         // And it still closes when the user really turns to another window.
-        MoveMouseTo(StatusBarPoint());
+        MoveMouseTo(statusBarPoint());
         Xdotool({"click", "1"});
-        QTRY_VERIFY(box.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatience);
         QCOMPARE(AboutForm, nullptr);
     }
 
     void clickingTheMainWindowClosesAndDestroysTheBox() {
         QPointer<TAboutForm> box = openActiveAbout();
-        MoveMouseTo(StatusBarPoint());
+        MoveMouseTo(statusBarPoint());
         Xdotool({"click", "1"});
-        QTRY_VERIFY(box.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatience);
         QCOMPARE(AboutForm, nullptr);
-        QTRY_VERIFY(form->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), kPatience);
         QCOMPARE(FocusName(), QStringLiteral("Edit1")); // the box handed activation back
     }
 
@@ -135,7 +223,8 @@ private slots:
         for (int round = 0; round < 3; ++round) {
             QPointer<TAboutForm> box = openActiveAbout();
             Xdotool({"key", "Escape"});
-            QTRY_VERIFY(box.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatience);
+            waitForKeyboard(form.get());
         }
         QCOMPARE(AboutForm, nullptr);
         QCOMPARE(form->findChildren<TAboutForm*>().size(), 0);
@@ -150,28 +239,60 @@ private slots:
                  qPrintable(title));
     }
 
+    void comingBackFromAnotherProgramKeepsTheFocus_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("straight") << QString();
+        QTest::newRow("after a menu closed with one Escape") << QStringLiteral("menu");
+        QTest::newRow("after Alt alone") << QStringLiteral("alt");
+    }
+
     void comingBackFromAnotherProgramKeepsTheFocus() {
+        QFETCH(QString, before);
         QTest::mouseClick(field<QRadioButton>("RadioButton2"), Qt::LeftButton, {}, QPoint(8, 8));
-        MoveMouseTo(field("Edit5")->mapToGlobal(QPoint(5, 5)));
+        MoveMouseTo(ScreenPixels(field("Edit5"), QPoint(5, 5)));
         Xdotool({"click", "1"});
-        QTRY_COMPARE(FocusName(), QStringLiteral("Edit5"));
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
 
-        // Another program's window takes activation, then the user clicks back.
+        if (before == QLatin1String("menu")) {
+            Xdotool({"key", "alt+h"});
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), kPatience);
+            Xdotool({"key", "Escape"});
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kPatience);
+        } else if (before == QLatin1String("alt")) {
+            Xdotool({"key", "alt"});
+            QTRY_VERIFY_WITH_TIMEOUT(form->menuBar()->hasFocus(), kPatience);
+        }
+
         QProcess other;
-        other.start(QStringLiteral("xmessage"), {"-name", "zelvato-other", "another program"});
-        QVERIFY(other.waitForStarted());
-        const QString otherWindow =
-            XdotoolOutput({"search", "--sync", "--onlyvisible", "--classname", "zelvato-other"})
-                .section('\n', 0, 0);
-        QVERIFY(!otherWindow.isEmpty());
-        Xdotool({"windowactivate", "--sync", otherWindow});
-        QTRY_VERIFY(!form->isActiveWindow());
+        activateAnotherProgram(other);
+        Xdotool({"windowactivate", "--sync", XWindowOf(form.get())});
+        waitForKeyboard(form.get());
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
 
-        Xdotool({"windowactivate", "--sync", QString::number(form->winId())});
-        QTRY_VERIFY(form->isActiveWindow());
-        QTRY_COMPARE(FocusName(), QStringLiteral("Edit5"));
+        // Typing goes on where it stopped.
+        Xdotool({"type", "7"});
+        QTRY_COMPARE_WITH_TIMEOUT(field("Edit5")->text(), QStringLiteral("7"), kPatience);
         other.kill();
         other.waitForFinished();
+    }
+
+    void keyboardOpensTheAboutBox_data() {
+        QTest::addColumn<QString>("enterMenuBar");
+        QTest::newRow("Alt+H, A") << QStringLiteral("alt+h");
+        QTest::newRow("F10, H, A") << QStringLiteral("F10");
+    }
+
+    void keyboardOpensTheAboutBox() {
+        QFETCH(QString, enterMenuBar);
+        Xdotool({"key", enterMenuBar});
+        if (enterMenuBar == QLatin1String("F10")) {
+            QTRY_VERIFY_WITH_TIMEOUT(form->menuBar()->hasFocus(), kPatience);
+            Xdotool({"key", "h"});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), kPatience);
+        Xdotool({"key", "a"});
+        QTRY_VERIFY_WITH_TIMEOUT(AboutForm != nullptr, kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(AboutForm->isActiveWindow(), kPatience);
     }
 
     void tabAndShiftTabThroughEveryStop() {
@@ -182,12 +303,14 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
         for (int hop = 1; hop <= order.size(); ++hop) {
             Xdotool({"key", "Tab"});
-            QTRY_COMPARE(FocusName(), order.at((2 + hop) % order.size()));
+            QTRY_COMPARE_WITH_TIMEOUT(FocusName(), order.at((2 + hop) % order.size()), kPatience);
         }
         for (int hop = 1; hop <= order.size(); ++hop) {
             Xdotool({"key", "shift+Tab"});
-            QTRY_COMPARE(FocusName(), order.at(((2 - hop) % order.size() + order.size()) %
-                                               order.size()));
+            QTRY_COMPARE_WITH_TIMEOUT(FocusName(),
+                                      order.at(((2 - hop) % order.size() + order.size()) %
+                                               order.size()),
+                                      kPatience);
         }
     }
 };

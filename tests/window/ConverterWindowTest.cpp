@@ -1,3 +1,4 @@
+#include "AboutU.h"
 #include "IdentityTexts.h"
 #include "Messages.h"
 #include "QtText.h"
@@ -8,6 +9,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -484,6 +486,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), field("Edit1"));
         QVERIFY(field("Edit1")->isReadOnly());
+    }
+
+    void f10HAndAOpenTheAboutBox() {
+        // F10 walks into the menu bar as Alt does; H opens Help and A its About item.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_VERIFY(form->menuBar()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        QTRY_VERIFY(AboutForm != nullptr);
+        AboutForm->close();
+        QTRY_COMPARE(AboutForm, nullptr);
     }
 
     void webMenuItemHandsTheAddressOverEachTime() {

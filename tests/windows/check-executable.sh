@@ -36,6 +36,10 @@ strings_utf16=$(wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 
 for key in FileVersion ProductVersion; do
     grep -A1 -x "$key" <<<"$strings_utf16" | grep -qx "$version" || fail "$key is not $version"
 done
+# The file's properties name the maker's copyright.
+copyright=$(wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr '\0' '\n' |
+            grep -av '^$' | grep -a -A1 'LegalCopyright$' | tail -n1 || true)
+[ "$copyright" = 'Copyright © Quorinex Ltd' ] || fail "LegalCopyright is '$copyright'"
 
 # Every DLL that anything in the folder imports is shipped beside it or is part of Windows.
 system_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|userenv|netapi32|mpr|setupapi|wtsapi32|d3d9|d3d11|dxgi|dwrite|shcore|authz|msvcrt|comctl32|usp10|crypt32|bcrypt|ntdll|api-ms-win-.*)\.dll$'
