@@ -1,3 +1,4 @@
+#include "FontEngine.h"
 #include "ProgramStart.h"
 #include "Unit1.h"
 #include "WindowManager.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    zelvato::PrepareFontEngine();
     QApplication application(argc, argv);
     zelvato::SetUpApplication();
 

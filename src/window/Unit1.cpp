@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,12 +25,32 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace zelvato {
 
 namespace {
+
+// How far the ink of a text reaches past its advance and line height, in whole pixels, on the
+// side where it reaches furthest. Persian letters do: the first letter of a line, a final swash,
+// dots above.
+int InkOverhang(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    qreal overhang = 0;
+    for (const QString& line : QString(text)
+                                   .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                   .split(QLatin1Char('\n'))) {
+        if (line.isEmpty())
+            continue;
+        const QRectF ink = metrics.tightBoundingRect(line);
+        overhang = std::max({overhang, -ink.left(), ink.right() - metrics.horizontalAdvance(line),
+                             -ink.top() - metrics.ascent(), ink.bottom() - metrics.descent()});
+    }
+    return static_cast<int>(std::ceil(overhang));
+}
 
 void SetBaseColour(QLineEdit* field, const QColor& colour) {
     QPalette palette = field->palette();
@@ -153,8 +173,8 @@ void TForm1::FormCreate() {
 
     const QString status1 = DecodeHiddenText(StatusPanel1);
     const QFontMetrics metrics(font());
-    statusPanel1_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W') + status1 +
-                                                           QLatin1Char('W')));
+    statusPanel1_->setFixedWidth(
+        metrics.horizontalAdvance(QLatin1Char('W') + status1 + QLatin1Char('W')));
     statusPanel1_->setText(status1);
 
     statusPanel2_->setText(DecodeHiddenText(StatusPanel2));
@@ -214,13 +234,16 @@ void TForm1::RestoreFocus() {
 void TForm1::EnterMenuBar() {
     // The menu bar enters its keyboard mode on an Alt press and release that nothing else took;
     // F10 hands it exactly that, once the F10 press itself has been dealt with.
-    QMetaObject::invokeMethod(this, [this] {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        QKeyEvent altPress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(target, &altPress);
-        QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &altRelease);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+            QKeyEvent altPress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(target, &altPress);
+            QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &altRelease);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::FormActivate() {
@@ -240,10 +263,18 @@ void TForm1::About2Click() {
 
 // ---- Modes -----------------------------------------------------------------------------------
 
-void TForm1::RadioButton1Click() { SwitchMode({.persianDigits = false, .fromGregorian = true}); }
-void TForm1::RadioButton2Click() { SwitchMode({.persianDigits = false, .fromGregorian = false}); }
-void TForm1::RadioButton3Click() { SwitchMode({.persianDigits = true, .fromGregorian = true}); }
-void TForm1::RadioButton4Click() { SwitchMode({.persianDigits = true, .fromGregorian = false}); }
+void TForm1::RadioButton1Click() {
+    SwitchMode({.persianDigits = false, .fromGregorian = true});
+}
+void TForm1::RadioButton2Click() {
+    SwitchMode({.persianDigits = false, .fromGregorian = false});
+}
+void TForm1::RadioButton3Click() {
+    SwitchMode({.persianDigits = true, .fromGregorian = true});
+}
+void TForm1::RadioButton4Click() {
+    SwitchMode({.persianDigits = true, .fromGregorian = false});
+}
 
 void TForm1::SwitchMode(const Mode& mode) {
     for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields())) {
@@ -287,13 +318,26 @@ QString TForm1::NumberText(std::int32_t value) const {
 }
 
 void TForm1::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, this);
+    // The dialog sizes its message by the advances of its letters, but letters reach past
+    // their advance and hinting may round a line wider, and a right-to-left line set flush
+    // against the right takes no notice of the label's margin. Both lines start at the left, as
+    // a Windows message box sets them, with a space's width of air (or the ink's reach, if more)
+    // on every side: every letter stays inside the box.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const int space = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' '));
+        label->setMargin(std::max(space, InkOverhang(label->font(), message) + 1));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
     box.exec();
 }
 
-TForm1::DateFields TForm1::GregorianFields() const { return {Edit1, Edit2, Edit3}; }
-TForm1::DateFields TForm1::SolarHijriFields() const { return {Edit4, Edit5, Edit6}; }
+TForm1::DateFields TForm1::GregorianFields() const {
+    return {Edit1, Edit2, Edit3};
+}
+TForm1::DateFields TForm1::SolarHijriFields() const {
+    return {Edit4, Edit5, Edit6};
+}
 std::array<LineEdit*, 6> TForm1::NameFields() const {
     return {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
 }

@@ -2,23 +2,24 @@
 // (xdotool) as a person would: window manager drags, activation by other programs, the frame,
 // the keyboard. The same suite runs on Linux (xcb) and, as a Windows program, under Wine.
 #include "AboutU.h"
+#include "DesktopHost.h"
+#include "FontEngine.h"
 #include "TestSupport.h"
 #include "Unit1.h"
-#include "XWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
 #include <memory>
 
 using namespace zelvato;
-using zelvato::test::HostProgram;
+using zelvato::test::RunOnHost;
 using zelvato::test::XWindowOf;
 
 namespace {
@@ -26,17 +27,9 @@ namespace {
 // Window managers and Wine take their time under load: wait long, never a fixed time.
 constexpr int kPatience = 20000;
 
-QString Run(const char* program, const QStringList& arguments) {
-    QProcess process;
-    process.start(HostProgram(program), arguments);
-    if (!process.waitForFinished(kPatience) || process.exitStatus() != QProcess::NormalExit)
-        qFatal("%s %s did not finish", program, qPrintable(arguments.join(' ')));
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 // One xdotool command, run to its end; the X server queues what it sends for this program.
 void Xdotool(const QStringList& arguments) {
-    Run("xdotool", arguments);
+    (void)RunOnHost("xdotool", arguments);
 }
 
 // Screen pixels, which xdotool speaks, from Qt's device-independent ones.
@@ -59,15 +52,15 @@ QString FocusName() {
 bool HoldsTheKeyboard(const QWidget* window) {
     const QString xid = XWindowOf(window);
     return window->isActiveWindow() && !xid.isEmpty() &&
-           Run("xdotool", {"getactivewindow"}) == xid &&
-           Run("xdotool", {"getwindowfocus", "-f"}) == xid;
+           RunOnHost("xdotool", {"getactivewindow"}).trimmed() == xid &&
+           RunOnHost("xdotool", {"getwindowfocus", "-f"}).trimmed() == xid;
 }
 
 // Where the X server has the window now, in screen pixels. During a window manager's move only
 // the frame moves: the program hears of its new place when the move ends.
 QPoint ScreenPosition(const QWidget* window) {
     const QStringList lines =
-        Run("xdotool", {"getwindowgeometry", "--shell", XWindowOf(window)}).split('\n');
+        RunOnHost("xdotool", {"getwindowgeometry", "--shell", XWindowOf(window)}).split('\n');
     QPoint position;
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("X=")))
@@ -80,24 +73,29 @@ QPoint ScreenPosition(const QWidget* window) {
 
 // The _NET_WM_NAME and WM_NAME the window manager reads, through xprop, as it prints them.
 QString WindowManagerTitle(const QWidget* window) {
-    QProcess process;
-    process.start(HostProgram("xprop"), {"-id", XWindowOf(window), "_NET_WM_NAME", "WM_NAME"});
-    process.waitForFinished(kPatience);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return RunOnHost("xprop", {"-id", XWindowOf(window), "_NET_WM_NAME", "WM_NAME"});
 }
 
-// Tells when a widget has taken a left-button press: the program has then acted on it.
+// Leaves a file for the host once a widget has taken a mouse press: the program has then acted
+// on it.
 class PressWatch : public QObject {
 public:
-    explicit PressWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool pressed = false;
+    PressWatch(QWidget* widget, QString file) : file_(std::move(file)) {
+        widget->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress)
-            pressed = true;
+        if (event->type() == QEvent::MouseButtonPress) {
+            QFile flag(file_);
+            if (!flag.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(file_));
+        }
         return false;
     }
+
+private:
+    QString file_;
 };
 
 } // namespace
@@ -126,22 +124,24 @@ class DesktopTest : public QObject {
         return ScreenPixels(form.get(), QPoint(20, form->height() - 10));
     }
 
-    template <typename T = QLineEdit>
-    T* field(const char* name) const {
+    template <typename T = QLineEdit> T* field(const char* name) const {
         return form->findChild<T*>(QString::fromLatin1(name));
     }
 
     // Starts another program's window and gives it activation.
-    void activateAnotherProgram(QProcess& other) {
-        other.start(HostProgram("xmessage"), {"-name", "zelvato-other", "another program"});
-        QVERIFY(other.waitForStarted());
-        const QString otherWindow =
-            Run("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "zelvato-other"})
-                .section('\n', 0, 0);
+    void activateAnotherProgram() {
+        test::StartOnHost("xmessage", {"-name", "zelvato-other", "another program"});
+        const QString otherWindow = RunOnHost("xdotool", {"search", "--sync", "--onlyvisible",
+                                                          "--classname", "zelvato-other"})
+                                        .section('\n', 0, 0);
         QVERIFY(!otherWindow.isEmpty());
         Xdotool({"windowactivate", "--sync", otherWindow});
         QTRY_VERIFY_WITH_TIMEOUT(!form->isActiveWindow(), kPatience);
     }
+
+public:
+    // Before the application object: text is rasterised as the program has it.
+    static void initMain() { PrepareFontEngine(); }
 
 private slots:
     void init() {
@@ -163,43 +163,63 @@ private slots:
         const QPoint before = ScreenPosition(box);
         const QPoint grip = ScreenPixels(box, QPoint(8, box->height() - 8));
         const QPoint offset(80, 48);
-        const auto movedBy = [&] { return ScreenPosition(box) - before; };
+        // Window managers start the move from where they see the pointer: a few pixels' slack.
+        constexpr int kSlack = 8;
         const auto followed = [&] {
-            // Window managers start the move from where they see the pointer: a few pixels'
-            // slack.
-            const QPoint moved = movedBy();
-            return qAbs(moved.x() - offset.x()) <= 8 && qAbs(moved.y() - offset.y()) <= 8;
+            const QPoint moved = ScreenPosition(box) - before;
+            return qAbs(moved.x() - offset.x()) <= kSlack && qAbs(moved.y() - offset.y()) <= kSlack;
         };
 
         MoveMouseTo(grip);
         QTRY_VERIFY_WITH_TIMEOUT(box->underMouse(), kPatience);
-        // The press makes the box ask the window manager to take over the pointer.
-        PressWatch watch(box);
-        Xdotool({"mousedown", "1"});
-        QTRY_VERIFY_WITH_TIMEOUT(watch.pressed, kPatience);
-        for (int step = 1; step <= 8; ++step) {
-            MoveMouseTo(grip + offset * step / 8);
-            QVERIFY2(box, "the box closed during the drag");
-        }
-        // The window manager moves the box with the first motion after it has taken over:
-        // nudge the pointer until the box has followed it.
-        const bool moved = QTest::qWaitFor([&] {
-            if (!box || followed())
-                return true;
-            MoveMouseTo(grip + offset + QPoint(1, 0));
-            MoveMouseTo(grip + offset);
-            return false;
-        }, kPatience);
-        QVERIFY2(box, "the box closed during the drag");
-        QVERIFY2(moved, qPrintable(QStringLiteral("moved by %1, %2")
-                                       .arg(movedBy().x())
-                                       .arg(movedBy().y())));
-        Xdotool({"mouseup", "1"});
+
+        // The drag runs on the host: Windows holds this thread in its move loop until the button
+        // comes up. The press first, and the pointer moves once the box has taken it (it then
+        // asks the window manager to take over); then the pointer is nudged at the end until the
+        // window manager has moved the box there, and the button comes up.
+        const test::HostFile pressed = test::ScratchOnHost("pressed");
+        const test::HostFile done = test::ScratchOnHost("done");
+        PressWatch watch(box, pressed.here);
+        const QPoint end = grip + offset;
+        const QPoint target = before + offset;
+        const QString script =
+            QStringLiteral("x=/usr/bin/xdotool; $x mousedown 1; n=0;"
+                           " while [ ! -e %1 ] && [ $n -lt 5000 ]; do n=$((n+1)); $x "
+                           "getmouselocation >/dev/null; done;"
+                           " i=1; while [ $i -le 8 ]; do $x mousemove $((%2+%4*i/8)) "
+                           "$((%3+%5*i/8)); i=$((i+1)); done;"
+                           " n=0; while [ $n -lt 500 ]; do eval $($x getwindowgeometry --shell %6);"
+                           " dx=$((X-%7)); dy=$((Y-%8));"
+                           " [ ${dx#-} -le %9 ] && [ ${dy#-} -le %9 ] && break;"
+                           " $x mousemove %10 %11; $x mousemove %12 %11; n=$((n+1)); done;"
+                           " $x mouseup 1; echo $dx,$dy >%13")
+                .arg(pressed.host)
+                .arg(grip.x())
+                .arg(grip.y())
+                .arg(offset.x())
+                .arg(offset.y())
+                .arg(XWindowOf(box))
+                .arg(target.x())
+                .arg(target.y())
+                .arg(kSlack)
+                .arg(end.x() + 1)
+                .arg(end.y())
+                .arg(end.x())
+                .arg(done.host);
+        test::StartScriptOnHost(script);
+        QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(done.here); }, kPatience),
+                 "the drag did not end");
+        QFile::remove(pressed.here);
+        QFile::remove(done.here);
 
         // The drag ends with the box still open and active, where it was dragged to.
-        QTRY_VERIFY_WITH_TIMEOUT(followed(), kPatience);
+        QVERIFY2(box, "the box closed during the drag");
+        QTRY_VERIFY2_WITH_TIMEOUT(followed(),
+                                  qPrintable(QStringLiteral("moved by %1, %2")
+                                                 .arg(ScreenPosition(box).x() - before.x())
+                                                 .arg(ScreenPosition(box).y() - before.y())),
+                                  kPatience);
         waitForKeyboard(box);
-        QVERIFY2(box, "the box closed after the drag");
         QVERIFY(box->isVisible());
 
         // And it still closes when the user really turns to another window.
@@ -263,8 +283,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(form->menuBar()->hasFocus(), kPatience);
         }
 
-        QProcess other;
-        activateAnotherProgram(other);
+        activateAnotherProgram();
         Xdotool({"windowactivate", "--sync", XWindowOf(form.get())});
         waitForKeyboard(form.get());
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
@@ -272,8 +291,7 @@ private slots:
         // Typing goes on where it stopped.
         Xdotool({"type", "7"});
         QTRY_COMPARE_WITH_TIMEOUT(field("Edit5")->text(), QStringLiteral("7"), kPatience);
-        other.kill();
-        other.waitForFinished();
+        test::StopOnHost("xmessage");
     }
 
     void keyboardOpensTheAboutBox_data() {
@@ -296,10 +314,10 @@ private slots:
     }
 
     void tabAndShiftTabThroughEveryStop() {
-        const QStringList order = {"RadioButton1", "RadioButton2", "Edit1", "Edit2", "Edit3",
-                                   "Button1", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-                                   "Edit9", "Edit10", "Edit11", "Edit12", "RadioButton3",
-                                   "RadioButton4"};
+        const QStringList order = {"RadioButton1", "RadioButton2", "Edit1",  "Edit2",  "Edit3",
+                                   "Button1",      "Edit4",        "Edit5",  "Edit6",  "Edit7",
+                                   "Edit8",        "Edit9",        "Edit10", "Edit11", "Edit12",
+                                   "RadioButton3", "RadioButton4"};
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
         for (int hop = 1; hop <= order.size(); ++hop) {
             Xdotool({"key", "Tab"});
@@ -307,10 +325,9 @@ private slots:
         }
         for (int hop = 1; hop <= order.size(); ++hop) {
             Xdotool({"key", "shift+Tab"});
-            QTRY_COMPARE_WITH_TIMEOUT(FocusName(),
-                                      order.at(((2 - hop) % order.size() + order.size()) %
-                                               order.size()),
-                                      kPatience);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                FocusName(), order.at(((2 - hop) % order.size() + order.size()) % order.size()),
+                kPatience);
         }
     }
 };

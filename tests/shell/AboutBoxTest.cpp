@@ -1,4 +1,5 @@
 #include "AboutU.h"
+#include "FontEngine.h"
 #include "Icons.h"
 #include "IdentityTexts.h"
 #include "UrlRecorder.h"
@@ -48,6 +49,10 @@ class AboutBoxTest : public QObject {
             qFatal("the new box is not AboutForm");
         return box;
     }
+
+public:
+    // Before the application object: text is rasterised as the program has it.
+    static void initMain() { PrepareFontEngine(); }
 
 private slots:
     void init() {
@@ -140,7 +145,8 @@ private slots:
                                                device(maker.y()) + iconDevice / 2);
         QVERIFY2(inside.red() > 100 && inside.green() < 40 && inside.blue() > 100,
                  qPrintable(inside.name()));
-        const QColor left = image.pixelColor(device(maker.x()) - 2, device(maker.y()) + iconDevice / 2);
+        const QColor left =
+            image.pixelColor(device(maker.x()) - 2, device(maker.y()) + iconDevice / 2);
         QCOMPARE(left, box->palette().color(QPalette::Button));
     }
 

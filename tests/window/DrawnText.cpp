@@ -98,68 +98,82 @@ private:
     std::vector<bool> ink_;
 };
 
-// Each glyph of one line, filled from its outline with antialiasing at the drawing's scale.
-std::vector<Glyph> OutlineGlyphs(const QString& line, const QFont& font,
-                                 Qt::LayoutDirection direction, qreal scale, int lineNumber) {
-    QTextLayout layout(line, font);
+using Line = std::vector<Glyph>;
+
+// Each glyph of one paragraph, filled from its outline with antialiasing at the drawing's scale;
+// a line each as the paragraph breaks into lines at `wrapWidth` (none when 0).
+std::vector<Line> OutlineGlyphs(const QString& paragraph, const QFont& font,
+                                Qt::LayoutDirection direction, qreal scale, int wrapWidth,
+                                int& lineNumber) {
+    QTextLayout layout(paragraph, font);
     QTextOption option;
     option.setTextDirection(direction);
+    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.beginLayout();
-    QTextLine textLine = layout.createLine();
-    textLine.setLineWidth(100000);
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth > 0 ? wrapWidth : 100000);
+        line.setPosition({0, top});
+        top += line.height();
+    }
     layout.endLayout();
 
-    std::vector<Glyph> glyphs;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            QPainterPath path = raw.pathForGlyph(indexes.at(i));
-            if (path.isEmpty())
-                continue;
-            path.translate(positions.at(i));
-            const QRect area = QRectF(path.boundingRect().topLeft() * scale,
-                                      path.boundingRect().size() * scale)
-                                   .toAlignedRect()
-                                   .adjusted(-1, -1, 1, 1);
-            QImage coverage(area.size(), QImage::Format_Alpha8);
-            coverage.fill(0);
-            QPainter painter(&coverage);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.translate(-area.topLeft());
-            painter.scale(scale, scale);
-            painter.fillPath(path, Qt::black);
-            painter.end();
+    std::vector<Line> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine textLine = layout.lineAt(i);
+        Line glyphs;
+        ++lineNumber;
+        for (const QGlyphRun& run : textLine.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype k = 0; k < indexes.size(); ++k) {
+                QPainterPath path = raw.pathForGlyph(indexes.at(k));
+                if (path.isEmpty())
+                    continue;
+                path.translate(positions.at(k));
+                const QRect area = QRectF(path.boundingRect().topLeft() * scale,
+                                          path.boundingRect().size() * scale)
+                                       .toAlignedRect()
+                                       .adjusted(-1, -1, 1, 1);
+                QImage coverage(area.size(), QImage::Format_Alpha8);
+                coverage.fill(0);
+                QPainter painter(&coverage);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(-area.topLeft());
+                painter.scale(scale, scale);
+                painter.fillPath(path, Qt::black);
+                painter.end();
 
-            Glyph glyph{QStringLiteral("line %1, glyph %2").arg(lineNumber).arg(glyphs.size() + 1),
-                        {}};
-            const auto stroke = [&coverage](int x, int y) {
-                return coverage.valid(x, y) && qAlpha(coverage.pixel(x, y)) >= kStrokeCoverage;
-            };
-            for (int y = 0; y < coverage.height(); ++y)
-                for (int x = 0; x < coverage.width(); ++x) {
-                    if (!stroke(x, y))
-                        continue;
-                    const bool vertical = stroke(x, y - 1) && stroke(x, y + 1);
-                    const bool horizontal = stroke(x - 1, y) && stroke(x + 1, y);
-                    const Slack slack = vertical == horizontal ? Slack::Around
-                                        : vertical          ? Slack::Across
-                                                            : Slack::Down;
-                    glyph.strokes.push_back({area.topLeft() + QPoint(x, y), slack});
-                }
-            if (!glyph.strokes.empty())
-                glyphs.push_back(std::move(glyph));
+                Glyph glyph{
+                    QStringLiteral("line %1, glyph %2").arg(lineNumber).arg(glyphs.size() + 1), {}};
+                const auto stroke = [&coverage](int x, int y) {
+                    return coverage.valid(x, y) && qAlpha(coverage.pixel(x, y)) >= kStrokeCoverage;
+                };
+                for (int y = 0; y < coverage.height(); ++y)
+                    for (int x = 0; x < coverage.width(); ++x) {
+                        if (!stroke(x, y))
+                            continue;
+                        const bool vertical = stroke(x, y - 1) && stroke(x, y + 1);
+                        const bool horizontal = stroke(x - 1, y) && stroke(x + 1, y);
+                        const Slack slack = vertical == horizontal ? Slack::Around
+                                            : vertical             ? Slack::Across
+                                                                   : Slack::Down;
+                        glyph.strokes.push_back({area.topLeft() + QPoint(x, y), slack});
+                    }
+                if (!glyph.strokes.empty())
+                    glyphs.push_back(std::move(glyph));
+            }
         }
+        lines.push_back(std::move(glyphs));
     }
-    return glyphs;
+    return lines;
 }
 
 int Covered(const InkMap& ink, const std::vector<StrokePixel>& strokes, QPoint shift) {
-    return static_cast<int>(std::count_if(strokes.begin(), strokes.end(), [&](const auto& p) {
-        return ink.near(p, shift);
-    }));
+    return static_cast<int>(std::count_if(strokes.begin(), strokes.end(),
+                                          [&](const auto& p) { return ink.near(p, shift); }));
 }
 
 // The largest group of lost pixels that touch one another (eight ways).
@@ -214,7 +228,7 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, InkReport&
 
     // Then each glyph within a pixel of there, the nearest place first: hinting may round a
     // glyph's position the other way than the outlines' layout does.
-    static constexpr QPoint kNearFirst[] = {{0, 0},  {-1, 0}, {1, 0},  {0, -1}, {0, 1},
+    static constexpr QPoint kNearFirst[] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
                                             {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     int worstLoss = 0;
     for (const Glyph& glyph : glyphs) {
@@ -247,16 +261,16 @@ QImage DrawnImage(QWidget* widget) {
 }
 
 InkReport CompareInk(const QImage& drawn, const QString& text, const QFont& font,
-                     Qt::LayoutDirection direction) {
+                     Qt::LayoutDirection direction, int wrapWidth) {
     const InkMap ink(drawn);
     InkReport report;
-    const QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                  .split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        CompareLine(ink,
-                    OutlineGlyphs(lines.at(i), font, direction, drawn.devicePixelRatio(),
-                                  static_cast<int>(i) + 1),
-                    report);
+    const QStringList paragraphs =
+        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    int lineNumber = 0;
+    for (const QString& paragraph : paragraphs)
+        for (const Line& line : OutlineGlyphs(paragraph, font, direction, drawn.devicePixelRatio(),
+                                              wrapWidth, lineNumber))
+            CompareLine(ink, line, report);
     return report;
 }
 

@@ -20,11 +20,11 @@ struct InkReport {
 // The widget as it is drawn on its screen, in device pixels.
 [[nodiscard]] QImage DrawnImage(QWidget* widget);
 
-// Finds where `text` is drawn in `drawn` (in `font`, a line per "\n") and compares each glyph's
-// strokes with the drawn ink near it: a glyph that lost a stroke or a part cut off by an edge
-// shows as lost pixels.
+// Finds where `text` is drawn in `drawn` (in `font`, a line per "\n", and more where the text
+// wraps at `wrapWidth` pixels) and compares each glyph's strokes with the drawn ink near it: a
+// glyph that lost a stroke or a part cut off by an edge shows as lost pixels.
 [[nodiscard]] InkReport CompareInk(const QImage& drawn, const QString& text, const QFont& font,
-                                   Qt::LayoutDirection direction);
+                                   Qt::LayoutDirection direction, int wrapWidth = 0);
 
 // Whether anything unlike the background is drawn on the outermost rows and columns.
 [[nodiscard]] bool InkTouchesTheEdge(const QImage& drawn);

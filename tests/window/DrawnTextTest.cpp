@@ -1,8 +1,9 @@
 // Every text of the window, the about box and the error dialog, as drawn on the screen, against
 // the same text filled from the font's outlines: a letter that loses a stroke, or is cut off by
 // the edge of its box, fails.
-#include "AboutU.h"
 #include "DrawnText.h"
+#include "AboutU.h"
+#include "FontEngine.h"
 #include "Fonts.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -57,14 +58,19 @@ QStringList CheckTexts(QWidget* root) {
         const QString text = ShownText(widget);
         if (text.trimmed().isEmpty() || !widget->isVisible())
             continue;
-        const InkReport report =
-            CompareInk(DrawnImage(widget), text, widget->font(), widget->layoutDirection());
-        if (qEnvironmentVariableIsSet("ZELVATO_INK_REPORT"))
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const int wrapWidth = label && label->wordWrap() ? label->contentsRect().width() : 0;
+        const InkReport report = CompareInk(DrawnImage(widget), text, widget->font(),
+                                            widget->layoutDirection(), wrapWidth);
+        // ZELVATO_INK_REPORT=FOLDER: every comparison, and each drawn image in FOLDER.
+        if (const QString folder = qEnvironmentVariable("ZELVATO_INK_REPORT"); !folder.isEmpty()) {
             qInfo().noquote() << Describe(widget->objectName(), report);
+            DrawnImage(widget).save(folder + QLatin1Char('/') + widget->objectName() +
+                                    QLatin1String(".png"));
+        }
         if (report.glyphs == 0 || report.largestLoss > kLargestTolerableLoss)
-            failures << Describe(widget->objectName() + QLatin1String(" \"") + text +
-                                     QLatin1Char('"'),
-                                 report);
+            failures << Describe(
+                widget->objectName() + QLatin1String(" \"") + text + QLatin1Char('"'), report);
     }
     return failures;
 }
@@ -81,6 +87,10 @@ class DrawnTextTest : public QObject {
         edit->setFocus();
         QTest::keyClicks(edit, QString::fromLatin1(text));
     }
+
+public:
+    // Before the application object: text is rasterised as the program has it.
+    static void initMain() { PrepareFontEngine(); }
 
 private slots:
     // The check itself: whole text passes; a stroke taken away or a letter cut by the edge fails.
@@ -129,8 +139,7 @@ private slots:
         type("Edit1", "2021");
         type("Edit2", "3");
         type("Edit3", "21");
-        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button1")),
-                          Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("Edit8"))->text().isEmpty(), false);
     }
 
@@ -159,8 +168,18 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
+    void theErrorMessageIsDrawnWholeInsideItsBox_data() {
+        QTest::addColumn<QString>("year");
+        QTest::newRow("year message, Persian over English") << QStringLiteral("0");
+        QTest::newRow("range message, a blank line between") << QStringLiteral("1900");
+        QTest::newRow("the date library's own message") << QStringLiteral("20210");
+    }
+
     void theErrorMessageIsDrawnWholeInsideItsBox() {
-        type("Edit1", "0");
+        QFETCH(QString, year);
+        auto* edit = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        edit->clear();
+        type("Edit1", qPrintable(year));
         QStringList failures;
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
@@ -170,14 +189,12 @@ private slots:
             seen = true;
             QVERIFY(QTest::qWaitForWindowExposed(box));
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const QImage drawn = DrawnImage(label);
-            if (InkTouchesTheEdge(drawn))
+            if (InkTouchesTheEdge(DrawnImage(label)))
                 failures << QStringLiteral("the message touches the edge of its box");
             failures << CheckTexts(box);
             box->button(QMessageBox::Ok)->click();
         });
-        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button1")),
-                          Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         QVERIFY(seen);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }

@@ -1,0 +1,8 @@
+#include "FontEngine.h"
+
+namespace zelvato {
+
+// On Linux Qt draws with FreeType and fontconfig already.
+void PrepareFontEngine() {}
+
+} // namespace zelvato

@@ -1,0 +1,60 @@
+#include "FontEngine.h"
+
+#include <QFont>
+#include <QString>
+#include <QtGlobal>
+
+#include <windows.h>
+
+#include <array>
+
+namespace zelvato {
+
+namespace {
+
+bool RunningUnderWine() {
+    // Wine's ntdll exports its version; Windows' does not.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// GDI resolves "MS Shell Dlg" and the like through the FontSubstitutes key; FreeType's font list
+// holds only the fonts themselves, so the same aliases are handed to Qt.
+void AddSystemFontSubstitutes() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                      L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes", 0,
+                      KEY_READ, &key) != ERROR_SUCCESS)
+        return;
+    for (DWORD index = 0;; ++index) {
+        std::array<wchar_t, 256> name{};
+        std::array<wchar_t, 256> value{};
+        DWORD nameLength = static_cast<DWORD>(name.size());
+        DWORD valueBytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+        DWORD type = 0;
+        const LONG status = RegEnumValueW(key, index, name.data(), &nameLength, nullptr, &type,
+                                          reinterpret_cast<BYTE*>(value.data()), &valueBytes);
+        if (status == ERROR_NO_MORE_ITEMS)
+            break;
+        if (status != ERROR_SUCCESS || type != REG_SZ)
+            continue;
+        // Entries may name a character set after a comma ("Helv,0"); the family is before it.
+        const QString from = QString::fromWCharArray(name.data(), nameLength).section(',', 0, 0);
+        const QString to = QString::fromWCharArray(value.data()).section(',', 0, 0);
+        if (!from.isEmpty() && !to.isEmpty())
+            QFont::insertSubstitution(from, to);
+    }
+    RegCloseKey(key);
+}
+
+} // namespace
+
+void PrepareFontEngine() {
+    if (!RunningUnderWine())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    AddSystemFontSubstitutes();
+}
+
+} // namespace zelvato
