@@ -4,8 +4,8 @@
 #include "Icons.h"
 #include "IdentityTexts.h"
 #include "WebLink.h"
-#include "WindowManager.h"
 #include "WindowPlacement.h"
+#include "WindowManager.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -83,8 +83,8 @@ void TAboutForm::SetTexts() {
 }
 
 void TAboutForm::SetColours() {
-    for (const auto& [label, colour] : {std::pair{Label2, QColor(128, 0, 128)},  // purple
-                                        std::pair{Label3, QColor(0, 0, 128)}}) { // navy
+    for (const auto& [label, colour] : {std::pair{Label2, QColor(128, 0, 128)},   // purple
+                                        std::pair{Label3, QColor(0, 0, 128)}}) {  // navy
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
@@ -132,8 +132,8 @@ void TAboutForm::LoadMakerIcon() {
     // From the executable's icon group, at the system's default icon size.
     makerIconHandle_ = LoadResourceIcon(L"Quorinex");
     if (makerIconHandle_) {
-        makerIcon_ =
-            QIcon(QPixmap::fromImage(QImage::fromHICON(static_cast<HICON>(makerIconHandle_))));
+        makerIcon_ = QIcon(QPixmap::fromImage(
+            QImage::fromHICON(static_cast<HICON>(makerIconHandle_))));
     }
 }
 
@@ -168,8 +168,7 @@ QPointF TAboutForm::MakerIconPosition() const {
 void TAboutForm::FormPaint(QPainter& painter) {
     const int size = DefaultIconSize();
     const qreal ratio = devicePixelRatioF();
-    painter.drawPixmap(ApplicationIconPosition(),
-                       ApplicationIcon().pixmap(QSize(size, size), ratio));
+    painter.drawPixmap(ApplicationIconPosition(), ApplicationIcon().pixmap(QSize(size, size), ratio));
     painter.drawPixmap(MakerIconPosition(), makerIcon_.pixmap(QSize(size, size), ratio));
 }
 
@@ -211,7 +210,7 @@ bool TAboutForm::event(QEvent* event) {
         // or the web page coming to the front. While an X11 window manager drags the box it
         // holds the keyboard, and Qt sees the box lose activation though the window manager
         // still counts it as the active window: that is no reason to close.
-        if (dragging_ && (inSystemMove_ || IsActiveForWindowSystem(this)))
+        if (dragging_ && IsActiveForWindowSystem(this))
             return true;
         close();
         return true;
@@ -224,12 +223,6 @@ bool TAboutForm::event(QEvent* event) {
         break;
     }
     return QDialog::event(event);
-}
-
-bool TAboutForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (eventType == "windows_generic_MSG")
-        FollowSystemMove(message, inSystemMove_);
-    return QDialog::nativeEvent(eventType, message, result);
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* event) {

@@ -44,7 +44,6 @@ protected:
     virtual void BeginSystemMove();
 
     bool event(QEvent* event) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,8 +74,6 @@ private:
     // True from a left press on the background until the box is next activated, which is how
     // the end of an X11 window manager's drag shows.
     bool dragging_ = false;
-    // Inside the window system's own move loop (Windows).
-    bool inSystemMove_ = false;
     QIcon makerIcon_;
 #ifdef Q_OS_WIN
     void* makerIconHandle_ = nullptr; // the HICON behind makerIcon_

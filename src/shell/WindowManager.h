@@ -23,10 +23,4 @@ void ShowEmptyTitle(QWidget* window);
 // lose activation though it has not.
 [[nodiscard]] bool IsActiveForWindowSystem(QWidget* window);
 
-// Follows a native message of a window for the window system's own move loop: `moving` is set
-// when the loop begins and cleared when it ends. Windows sends no deactivation while it moves a
-// window; under Wine the X window manager that does the move takes the keyboard, and the window
-// hears of a deactivation in the middle of its move.
-void FollowSystemMove(const void* message, bool& moving);
-
 } // namespace zelvato

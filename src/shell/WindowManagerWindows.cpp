@@ -21,17 +21,4 @@ bool IsActiveForWindowSystem(QWidget* window) {
     return GetForegroundWindow() == reinterpret_cast<HWND>(window->winId());
 }
 
-void FollowSystemMove(const void* message, bool& moving) {
-    switch (static_cast<const MSG*>(message)->message) {
-    case WM_ENTERSIZEMOVE:
-        moving = true;
-        break;
-    case WM_EXITSIZEMOVE:
-        moving = false;
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace zelvato

@@ -59,14 +59,13 @@ bool HoldsTheKeyboard(const QWidget* window) {
 // Where the X server has the window now, in screen pixels. During a window manager's move only
 // the frame moves: the program hears of its new place when the move ends.
 QPoint ScreenPosition(const QWidget* window) {
-    const QStringList lines =
-        RunOnHost("xdotool", {"getwindowgeometry", "--shell", XWindowOf(window)}).split('\n');
     QPoint position;
-    for (const QString& line : lines) {
-        if (line.startsWith(QLatin1String("X=")))
-            position.setX(line.mid(2).toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            position.setY(line.mid(2).toInt());
+    for (const QString& line : RunOnHost("xwininfo", {"-id", XWindowOf(window)}).split('\n')) {
+        const QString field = line.trimmed();
+        if (field.startsWith(QLatin1String("Absolute upper-left X:")))
+            position.setX(field.section(':', 1).trimmed().toInt());
+        else if (field.startsWith(QLatin1String("Absolute upper-left Y:")))
+            position.setY(field.section(':', 1).trimmed().toInt());
     }
     return position;
 }
