@@ -28,6 +28,7 @@ if [ "${1:-}" = "windows" ]; then
         wine wine64         # runs the Windows program and its tests
         openbox xdotool x11-utils xclip imagemagick # a desktop to drive and photograph
         zip unzip
+        wixl msitools       # builds and reads the Windows Installer package
     )
 fi
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Runs the Windows build's tests under Wine: the engine, identity, about-box and window suites on
-# Qt's real windows platform plugin, the check of the executable and the start of the unzipped
-# program, on a virtual X display with a window manager.
+# Runs the Windows build's tests under Wine: the engine, identity, about-box, window, drawn-text
+# and real-desktop suites on Qt's real windows platform plugin, the check of the executable, the
+# start of the unzipped program and the installer package, on a virtual X display with a window
+# manager.
 #
-#   windows-test.sh BUILD_DIR ZIP
+#   windows-test.sh BUILD_DIR ZIP MSI STAGED_FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
 zip=$2
+export ZELVATO_WINDOWS_MSI=$3 ZELVATO_WINDOWS_STAGE=$4
 
 source scripts/desktop.sh
 start_desktop openbox

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Zelvato for 64-bit Windows on Debian and packs dist/zelvato-VERSION-win64.zip: the
-# program with the Qt and compiler runtime DLLs it needs, ready to unzip and run anywhere.
+# Builds Zelvato for 64-bit Windows on Debian and packs it twice: dist/zelvato-VERSION-win64.zip,
+# the program with the Qt and compiler runtime DLLs it needs, ready to unzip and run anywhere;
+# and dist/zelvato-VERSION-win64.msi, the same folder as a Windows Installer package.
 #
 #   bash scripts/windows.sh          build and pack
 #   bash scripts/windows.sh test     ... then run the Windows tests under Wine
@@ -31,10 +32,17 @@ cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null
 # The DLLs come with their symbols; a program ships without them.
 find "$stage/$name" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 mkdir -p dist
-rm -f "dist/$name.zip"
+rm -f "dist/$name.zip" "dist/$name.msi"
+bash scripts/windows-msi.sh "$stage/$name" "$version" "dist/$name.msi"
+echo "dist/$name.msi: $(du -k "dist/$name.msi" | cut -f1) KiB"
+# Windows shows a zip's folder as if it were one; started from there, the program finds no DLLs.
+printf '%s\r\n' "Zelvato $version for 64-bit Windows." \
+    "Extract this folder (Extract all...) before starting zelvato.exe: started from inside the" \
+    "zip, Windows finds none of the DLLs beside it. To install it instead, use $name.msi." \
+    >"$stage/$name/README.txt"
 (cd "$stage" && cmake -E tar cf "$root/dist/$name.zip" --format=zip "$name")
 echo "dist/$name.zip: $(du -k "dist/$name.zip" | cut -f1) KiB"
 
 if [ "${1:-}" = "test" ]; then
-    bash scripts/windows-test.sh "$build" "dist/$name.zip"
+    bash scripts/windows-test.sh "$build" "dist/$name.zip" "dist/$name.msi" "$stage/$name"
 fi

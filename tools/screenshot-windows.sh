@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot-windows.png: the Windows program from the release zip, under Wine on a
-# virtual display, after one conversion. Run scripts/windows.sh first.
+# Takes the Windows program's screenshot from the release zip, under Wine on a virtual display,
+# after one conversion: docs/screenshot-windows.png at 96 dpi, docs/screenshot-windows-DPI.png
+# at another. Run scripts/windows.sh first.
+#
+#   tools/screenshot-windows.sh [DPI [FOLDER]]   FOLDER: also the about box and an error dialog
 set -euo pipefail
 cd "$(dirname "$0")/.."
+dpi=${1:-96}
+extra=${2:-}
 zip=$(ls dist/zelvato-*-win64.zip | head -n1)
+out=docs/screenshot-windows.png
+[ "$dpi" = 96 ] || out=docs/screenshot-windows-${dpi}dpi.png
 
 source scripts/desktop.sh
 source scripts/wine.sh
 start_desktop openbox
 scratch=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; stop_desktop; rm -rf "$scratch"' EXIT
-make_wine_prefix "$scratch/wine"
+make_wine_prefix "$scratch/wine" "$dpi"
 unzip -q "$zip" -d "$scratch"
 app=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'zelvato-*')
 
@@ -23,5 +30,20 @@ xdotool key Tab && xdotool type --delay 60 3
 xdotool key Tab && xdotool type --delay 60 21
 xdotool key Tab space
 sleep 1
-import -frame -window "$window" docs/screenshot-windows.png
+import -frame -window "$window" "$out"
+
+if [ -n "$extra" ]; then
+    mkdir -p "$extra"
+    # An error: the year field back to Edit1 and emptied, 0 typed, "=" pressed.
+    xdotool key shift+Tab shift+Tab shift+Tab BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 60 0
+    xdotool key Tab Tab Tab space
+    sleep 1
+    import -frame -window "$(xdotool getactivewindow)" "$extra/error-$dpi.png"
+    xdotool key Return
+    sleep 1
+    xdotool key alt+h a
+    sleep 1
+    import -frame -window "$(xdotool getactivewindow)" "$extra/about-$dpi.png"
+fi
 # The exit trap's wineserver -k ends the program with its prefix.

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the Windows Installer package from a staged program folder, with wixl (msitools).
+#
+#   windows-msi.sh STAGED_FOLDER VERSION OUTPUT.msi
+#
+# scripts/windows.sh runs it for the release; the installer test runs it again for a later
+# version.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+folder=$(cd "$1" && pwd)
+version=$2
+output=$(realpath -m "$3")
+
+upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$root/resources/windows/zelvato.wxs")
+# One product code per version, the same each time it is built. Windows Installer compares only
+# the first three fields of a version, so 2.0.0.1 is the same product as 2.0.0.0: it cannot be
+# installed beside it, nor does it upgrade it.
+product_code=$(python3 -c 'import sys, uuid
+release = ".".join(sys.argv[2].split(".")[:3])
+print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), release)).upper())' "$upgrade_code" "$version")
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# wixl takes sources relative to where it runs: the folder's parent.
+cd "$(dirname "$folder")"
+name=$(basename "$folder")
+find "$name" -type f ! -path "$name/zelvato.exe" ! -path "$name/README.txt" | sort |
+    wixl-heat -p "$name/" --component-group ProgramFiles --var var.ProgramDir \
+        --directory-ref INSTALLDIR --win64 >"$scratch/files.wxs"
+cp "$root/resources/icons/zelvato.ico" "$scratch/"
+wixl -a x64 -D Win64=yes -D Version="$version" -D ProductCode="$product_code" \
+    -D ProgramDir="$name" -D IconFile="$(realpath --relative-to=. "$scratch/zelvato.ico")" \
+    -o "$output" "$root/resources/windows/zelvato.wxs" "$scratch/files.wxs" 2>&1 |
+    grep -v -e '^$' -e 'builder.vala.*unimplemented' >&2 || true
+[ -s "$output" ] || { echo "wixl made no package" >&2; exit 1; }
