@@ -21,4 +21,14 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # Wine takes Windows paths here; Z: is the root of this machine's file system.
 WINEPATH=$(tr ':' '\n' <<<"$dll_dirs" | sed -e 's|/|\\|g' -e 's|^|Z:|' | paste -sd';')
 export WINEPATH
+# A Qt test's own report does not reach this side's standard output under Wine: it writes it to
+# a file, shown here, so that a failing test says why.
+if x86_64-w64-mingw32-objdump -p "$1" 2>/dev/null | grep 'DLL Name: Qt6Test.dll' >/dev/null; then
+    report=$(mktemp)
+    trap 'rm -f "$report"' EXIT
+    status=0
+    wine "$@" -o "Z:$(tr / '\\' <<<"$report"),txt" || status=$?
+    cat "$report"
+    exit "$status"
+fi
 exec wine "$@"

@@ -1,12 +1,14 @@
 #include "DesktopHost.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 // Wine starts a Linux program named by its Linux path, but hands back a process handle that
@@ -46,8 +48,11 @@ void StartShell(const QString& script) {
 }
 
 HostFile ScratchFile(const char* what) {
+    // Wine hands out small process ids again and again: the start time keeps runs apart.
+    static const qint64 run = QDateTime::currentMSecsSinceEpoch();
     static int counter = 0;
-    const QString name = QStringLiteral("zelvato-desktop-%1-%2.%3")
+    const QString name = QStringLiteral("zelvato-desktop-%1-%2-%3.%4")
+                             .arg(run)
                              .arg(GetCurrentProcessId())
                              .arg(++counter)
                              .arg(QString::fromLatin1(what));

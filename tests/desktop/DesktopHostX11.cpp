@@ -1,6 +1,7 @@
 #include "DesktopHost.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QProcess>
 #include <QWidget>
 
@@ -22,8 +23,10 @@ std::unordered_map<std::string, std::unique_ptr<QProcess>>& Running() {
 } // namespace
 
 HostFile ScratchOnHost(const char* name) {
+    static const qint64 run = QDateTime::currentMSecsSinceEpoch();
     static int counter = 0;
-    const QString path = QStringLiteral("/tmp/zelvato-desktop-%1-%2.%3")
+    const QString path = QStringLiteral("/tmp/zelvato-desktop-%1-%2-%3.%4")
+                             .arg(run)
                              .arg(QCoreApplication::applicationPid())
                              .arg(++counter)
                              .arg(QString::fromLatin1(name));

@@ -56,20 +56,6 @@ bool HoldsTheKeyboard(const QWidget* window) {
            RunOnHost("xdotool", {"getwindowfocus", "-f"}).trimmed() == xid;
 }
 
-// Where the X server has the window now, in screen pixels. During a window manager's move only
-// the frame moves: the program hears of its new place when the move ends.
-QPoint ScreenPosition(const QWidget* window) {
-    QPoint position;
-    for (const QString& line : RunOnHost("xwininfo", {"-id", XWindowOf(window)}).split('\n')) {
-        const QString field = line.trimmed();
-        if (field.startsWith(QLatin1String("Absolute upper-left X:")))
-            position.setX(field.section(':', 1).trimmed().toInt());
-        else if (field.startsWith(QLatin1String("Absolute upper-left Y:")))
-            position.setY(field.section(':', 1).trimmed().toInt());
-    }
-    return position;
-}
-
 // The _NET_WM_NAME and WM_NAME the window manager reads, through xprop, as it prints them.
 QString WindowManagerTitle(const QWidget* window) {
     return RunOnHost("xprop", {"-id", XWindowOf(window), "_NET_WM_NAME", "WM_NAME"});
@@ -159,65 +145,59 @@ private slots:
 
     void draggingTheBackgroundMovesTheBoxAndKeepsItOpen() {
         QPointer<TAboutForm> box = openActiveAbout();
-        const QPoint before = ScreenPosition(box);
         const QPoint grip = ScreenPixels(box, QPoint(8, box->height() - 8));
         const QPoint offset(80, 48);
         // Window managers start the move from where they see the pointer: a few pixels' slack.
         constexpr int kSlack = 8;
-        const auto followed = [&] {
-            const QPoint moved = ScreenPosition(box) - before;
-            return qAbs(moved.x() - offset.x()) <= kSlack && qAbs(moved.y() - offset.y()) <= kSlack;
-        };
 
         MoveMouseTo(grip);
         QTRY_VERIFY_WITH_TIMEOUT(box->underMouse(), kPatience);
 
         // The drag runs on the host: Windows holds this thread in its move loop until the button
-        // comes up. The press first, and the pointer moves once the box has taken it (it then
-        // asks the window manager to take over); then the pointer is nudged at the end until the
-        // window manager has moved the box there, and the button comes up.
+        // comes up. The press first; once the box has taken it (it then asks the window manager
+        // to take over), the box's place is noted and the pointer moves on; at the end it is
+        // nudged until the window manager has moved the box by as much, and the button comes up.
+        // The script leaves how far the box moved in DONE.
         const test::HostFile pressed = test::ScratchOnHost("pressed");
         const test::HostFile done = test::ScratchOnHost("done");
         PressWatch watch(box, pressed.here);
-        const QPoint end = grip + offset;
-        const QPoint target = before + offset;
-        const QString script =
-            QStringLiteral("x=/usr/bin/xdotool; $x mousedown 1; n=0;"
-                           " while [ ! -e %1 ] && [ $n -lt 5000 ]; do n=$((n+1)); $x "
-                           "getmouselocation >/dev/null; done;"
-                           " i=1; while [ $i -le 8 ]; do $x mousemove $((%2+%4*i/8)) "
-                           "$((%3+%5*i/8)); i=$((i+1)); done;"
-                           " n=0; while [ $n -lt 500 ]; do eval $($x getwindowgeometry --shell %6);"
-                           " dx=$((X-%7)); dy=$((Y-%8));"
-                           " [ ${dx#-} -le %9 ] && [ ${dy#-} -le %9 ] && break;"
-                           " $x mousemove %10 %11; $x mousemove %12 %11; n=$((n+1)); done;"
-                           " $x mouseup 1; echo $dx,$dy >%13")
-                .arg(pressed.host)
-                .arg(grip.x())
-                .arg(grip.y())
-                .arg(offset.x())
-                .arg(offset.y())
-                .arg(XWindowOf(box))
-                .arg(target.x())
-                .arg(target.y())
-                .arg(kSlack)
-                .arg(end.x() + 1)
-                .arg(end.y())
-                .arg(end.x())
-                .arg(done.host);
+        QString script = QStringLiteral(
+            "x=/usr/bin/xdotool; at() { xwininfo -id WINDOW | sed -n 's/.*Absolute upper-left "
+            "'$1': *//p'; };"
+            " $x mousedown 1; n=0;"
+            " while [ ! -e PRESSED ] && [ $n -lt 5000 ]; do n=$((n+1)); $x getmouselocation "
+            ">/dev/null; done;"
+            " x0=$(at X); y0=$(at Y); i=1;"
+            " while [ $i -le 8 ]; do $x mousemove $((GX+DX*i/8)) $((GY+DY*i/8)); i=$((i+1)); done;"
+            " n=0; while [ $n -lt 500 ]; do"
+            " dx=$(($(at X)-x0)); dy=$(($(at Y)-y0)); ex=$((dx-DX)); ey=$((dy-DY));"
+            " [ ${ex#-} -le SLACK ] && [ ${ey#-} -le SLACK ] && break;"
+            " $x mousemove $((GX+DX+1)) $((GY+DY)); $x mousemove $((GX+DX)) $((GY+DY)); "
+            "n=$((n+1)); done;"
+            " $x mouseup 1; echo $dx $dy >DONE");
+        script.replace(QLatin1String("WINDOW"), XWindowOf(box))
+            .replace(QLatin1String("PRESSED"), pressed.host)
+            .replace(QLatin1String("DONE"), done.host)
+            .replace(QLatin1String("GX"), QString::number(grip.x()))
+            .replace(QLatin1String("GY"), QString::number(grip.y()))
+            .replace(QLatin1String("DX"), QString::number(offset.x()))
+            .replace(QLatin1String("DY"), QString::number(offset.y()))
+            .replace(QLatin1String("SLACK"), QString::number(kSlack));
         test::StartScriptOnHost(script);
         QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(done.here); }, kPatience),
                  "the drag did not end");
+        QFile result(done.here);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        const QStringList moved = QString::fromLatin1(result.readAll()).split(' ');
+        result.remove();
         QFile::remove(pressed.here);
-        QFile::remove(done.here);
 
-        // The drag ends with the box still open and active, where it was dragged to.
+        // The drag ends with the box still open and active, moved as far as the pointer.
         QVERIFY2(box, "the box closed during the drag");
-        QTRY_VERIFY2_WITH_TIMEOUT(followed(),
-                                  qPrintable(QStringLiteral("moved by %1, %2")
-                                                 .arg(ScreenPosition(box).x() - before.x())
-                                                 .arg(ScreenPosition(box).y() - before.y())),
-                                  kPatience);
+        QCOMPARE(moved.size(), 2);
+        QVERIFY2(qAbs(moved.at(0).toInt() - offset.x()) <= kSlack &&
+                     qAbs(moved.at(1).toInt() - offset.y()) <= kSlack,
+                 qPrintable(QStringLiteral("moved by %1, %2").arg(moved.at(0), moved.at(1))));
         waitForKeyboard(box);
         QVERIFY(box->isVisible());
 
