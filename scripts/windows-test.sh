@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
 zip=$2
-export ZELVATO_WINDOWS_MSI=$3 ZELVATO_WINDOWS_STAGE=$4
+ZELVATO_WINDOWS_MSI=$(realpath "$3") ZELVATO_WINDOWS_STAGE=$(realpath "$4")
+export ZELVATO_WINDOWS_MSI ZELVATO_WINDOWS_STAGE
 
 source scripts/desktop.sh
 start_desktop openbox
