@@ -31,8 +31,10 @@ cmake --build build-fuzz -j "$jobs"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 echo "Fuzzing the conversions for ${ZELVATO_FUZZ_SECONDS:-30} s ..."
+# A failing input is kept in the build folder, never in the checkout.
 if ! build-fuzz/fuzz/conversion_fuzz -max_total_time="${ZELVATO_FUZZ_SECONDS:-30}" \
-        -print_final_stats=1 "$corpus" fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+        -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" fuzz/corpus \
+        >build-fuzz/fuzz.log 2>&1; then
     tail -n 40 build-fuzz/fuzz.log
     echo "fuzzing found a fault (build-fuzz/fuzz.log)" >&2
     exit 1

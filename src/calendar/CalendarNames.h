@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-// Weekday and month names in English and Persian. The Persian names keep the letter forms the
-// product has always shown: "يكشنبه" and the Solar Hijri months 1, 2, 4 and 6 with Arabic yeh
+// Weekday and month names in English and Persian. The Persian names mix letter forms on
+// purpose: "يكشنبه" and the Solar Hijri months 1, 2, 4 and 6 with Arabic yeh
 // (U+064A) and kaf (U+0643); "دی" and the Gregorian months with Persian yeh (U+06CC), "اکتبر"
 // with keheh (U+06A9). Hence the escapes, each with its readable text beside it.
 
@@ -20,8 +20,6 @@ public:
     [[nodiscard]] constexpr std::u16string_view operator[](int index) const {
         return names_.at(static_cast<std::size_t>(index - 1));
     }
-
-    [[nodiscard]] static constexpr int size() { return static_cast<int>(N); }
 
 private:
     std::array<std::u16string_view, N> names_;

@@ -3,9 +3,9 @@
 #include <string_view>
 
 // The bilingual messages of the converter: Persian, a line break (two for the range messages),
-// then English. The Persian texts are kept exactly as the product has always shown them, with
-// their mix of Arabic and Persian letter forms (U+064A/U+06CC, U+0643) and of the two Arabic digit
-// blocks, so they are written as escapes: an editor that normalises text cannot change them.
+// then English. The Persian texts are exact to the code point, with their mix of Arabic and
+// Persian letter forms (U+064A/U+06CC, U+0643) and of the two Arabic digit blocks, so they are
+// written as escapes: an editor that normalises text cannot change them.
 
 namespace zelvato {
 

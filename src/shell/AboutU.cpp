@@ -181,7 +181,7 @@ void TAboutForm::FormMouseDown(Qt::MouseButton button) {
 
 void TAboutForm::BeginSystemMove() {
     // The window system drags the box while the button is held: on Windows Qt releases the mouse
-    // capture and sends the box WM_SYSCOMMAND with SC_DRAGMOVE (0xF012); on X11 it asks the
+    // capture and posts the box WM_SYSCOMMAND with SC_DRAGMOVE (0xF012); on X11 it asks the
     // window manager for a move.
     if (QWindow* window = windowHandle())
         window->startSystemMove();

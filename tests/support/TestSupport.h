@@ -1,11 +1,6 @@
 #pragma once
 
-#include "UrlRecorder.h"
-
-#include <QString>
-
 #include <memory>
-#include <string_view>
 
 namespace zelvato {
 

@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "QtText.h"
 #include "TestSupport.h"
+#include "UrlRecorder.h"
 #include "Unit1.h"
 
 #include <QApplication>
