@@ -173,8 +173,8 @@ void TForm1::FormCreate() {
 
     const QString status1 = DecodeHiddenText(StatusPanel1);
     const QFontMetrics metrics(font());
-    statusPanel1_->setFixedWidth(
-        metrics.horizontalAdvance(QLatin1Char('W') + status1 + QLatin1Char('W')));
+    statusPanel1_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W') + status1 +
+                                                           QLatin1Char('W')));
     statusPanel1_->setText(status1);
 
     statusPanel2_->setText(DecodeHiddenText(StatusPanel2));
@@ -237,7 +237,9 @@ void TForm1::EnterMenuBar() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+            QWidget* target = QApplication::focusWidget();
+            if (!target)
+                target = this;
             QKeyEvent altPress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
             QCoreApplication::sendEvent(target, &altPress);
             QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);

@@ -9,6 +9,10 @@ class QWidget;
 // test and from a Windows test under Wine.
 namespace zelvato::test {
 
+// How long the suite waits for what it needs (a window manager, Wine, a host program) before
+// it calls it a failure: long, since they take their time under load; never a fixed wait.
+inline constexpr int kPatience = 20000;
+
 // The X window that the window manager and xdotool know a top-level window by: the window
 // itself on X11; under Wine, the X window Wine made for it.
 [[nodiscard]] QString XWindowOf(const QWidget* window);

@@ -19,8 +19,6 @@ namespace zelvato::test {
 
 namespace {
 
-constexpr int kPatience = 20000;
-
 // A word for the shell, quoted so that it stays one word whatever it holds.
 QString ShellWord(const QString& word) {
     return QLatin1Char('\'') + QString(word).replace(QLatin1String("'"), QLatin1String("'\\''")) +

@@ -13,8 +13,6 @@ namespace zelvato::test {
 
 namespace {
 
-constexpr int kPatience = 20000;
-
 std::unordered_map<std::string, std::unique_ptr<QProcess>>& Running() {
     static std::unordered_map<std::string, std::unique_ptr<QProcess>> running;
     return running;

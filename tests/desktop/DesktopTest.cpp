@@ -19,13 +19,11 @@
 #include <memory>
 
 using namespace zelvato;
+using zelvato::test::kPatience;
 using zelvato::test::RunOnHost;
 using zelvato::test::XWindowOf;
 
 namespace {
-
-// Window managers and Wine take their time under load: wait long, never a fixed time.
-constexpr int kPatience = 20000;
 
 // One xdotool command, run to its end; the X server queues what it sends for this program.
 void Xdotool(const QStringList& arguments) {

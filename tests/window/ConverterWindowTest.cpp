@@ -51,7 +51,8 @@ class ConverterWindowTest : public QObject {
 
     std::unique_ptr<TForm1> form;
 
-    template <typename T = QLineEdit> T* field(const char* name) const {
+    template <typename T = QLineEdit>
+    T* field(const char* name) const {
         T* widget = form->findChild<T*>(QString::fromLatin1(name));
         if (!widget)
             qFatal("no widget %s", name);
@@ -135,18 +136,18 @@ private slots:
         QCOMPARE(panel1->text(), DecodeHiddenText(StatusPanel1));
         QCOMPARE(panel2->text(), DecodeHiddenText(StatusPanel2));
         const QFontMetrics metrics(form->font());
-        QCOMPARE(panel1->width(),
-                 metrics.horizontalAdvance(QLatin1Char('W') + panel1->text() + QLatin1Char('W')));
+        QCOMPARE(panel1->width(), metrics.horizontalAdvance(QLatin1Char('W') + panel1->text() +
+                                                            QLatin1Char('W')));
         QVERIFY(panel2->geometry().right() >= status->width() - 8);
     }
 
     void tabAndShiftTabReachEveryStop() {
         // RadioButton1 and 2, the fields and "=", then RadioButton3 and 4, round and round; every
         // mode stays reachable whichever is selected and whichever had the focus.
-        const QStringList order = {"RadioButton1", "RadioButton2", "Edit1",  "Edit2",  "Edit3",
-                                   "Button1",      "Edit4",        "Edit5",  "Edit6",  "Edit7",
-                                   "Edit8",        "Edit9",        "Edit10", "Edit11", "Edit12",
-                                   "RadioButton3", "RadioButton4"};
+        const QStringList order = {"RadioButton1", "RadioButton2", "Edit1", "Edit2", "Edit3",
+                                   "Button1", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                                   "Edit9", "Edit10", "Edit11", "Edit12", "RadioButton3",
+                                   "RadioButton4"};
         const auto focusName = [] { return QApplication::focusWidget()->objectName(); };
         for (const char* selected : {"RadioButton1", "RadioButton3"}) {
             select(selected);
@@ -157,8 +158,8 @@ private slots:
             }
             for (int hop = 1; hop <= 2 * order.size(); ++hop) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-                QCOMPARE(focusName(),
-                         order.at(((2 - hop) % order.size() + order.size()) % order.size()));
+                QCOMPARE(focusName(), order.at(((2 - hop) % order.size() + order.size()) %
+                                               order.size()));
             }
         }
     }
@@ -172,8 +173,7 @@ private slots:
             QVERIFY2(field<QRadioButton>(name)->isChecked(), name);
             // Still one group: exactly one mode is selected.
             int checked = 0;
-            for (const char* other :
-                 {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+            for (const char* other : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
                 checked += field<QRadioButton>(other)->isChecked() ? 1 : 0;
             QCOMPARE(checked, 1);
         }
@@ -184,7 +184,7 @@ private slots:
 
     void convertsOrShowsTheMessage_data() {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<QStringList>("typed");  // year, month, day: keys typed
+        QTest::addColumn<QStringList>("typed"); // year, month, day: keys typed
         QTest::addColumn<QStringList>("result"); // the other group afterwards
         QTest::addColumn<QStringList>("names");  // Edit7 .. Edit12
         QTest::addColumn<QString>("message");    // the error dialog's text, if any
@@ -192,58 +192,50 @@ private slots:
         const QStringList none = {"", "", ""};
         const QStringList noNames = {"", "", "", "", "", ""};
         // يكشنبه, فروردين, مارس
-        const QStringList nowruz1400 = {"Sunday",
-                                        ToQString(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
-                                        "March",
-                                        ToQString(u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646"),
-                                        ToQString(u"\u0645\u0627\u0631\u0633"),
-                                        "Farvardin"};
+        const QStringList nowruz1400 = {"Sunday", ToQString(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
+                                        "March", ToQString(u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646"),
+                                        ToQString(u"\u0645\u0627\u0631\u0633"), "Farvardin"};
         // يكشنبه, بهمن, فوریه
-        const QStringList bahman1357 = {"Sunday",
-                                        ToQString(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
-                                        "February",
-                                        ToQString(u"\u0628\u0647\u0645\u0646"),
-                                        ToQString(u"\u0641\u0648\u0631\u06CC\u0647"),
-                                        "Bahman"};
+        const QStringList bahman1357 = {"Sunday", ToQString(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
+                                        "February", ToQString(u"\u0628\u0647\u0645\u0646"),
+                                        ToQString(u"\u0641\u0648\u0631\u06CC\u0647"), "Bahman"};
         const QString integerMessage = ToQString(
             u"\u0645\u0642\u062F\u0627\u0631 \u0639\u062F\u062F\u06CC \u0635\u062D\u064A\u062D "
-            u"\u0648\u0627\u0631\u062F \u0643\u0646\u064A\u062F\r\nInput a valid integer number "
-            u"value");
+            u"\u0648\u0627\u0631\u062F \u0643\u0646\u064A\u062F\r\nInput a valid integer number value");
 
         QTest::newRow("2021-3-21 in the first mode")
             << "RadioButton1" << QStringList{"2021", "3", "21"} << QStringList{"1400", "1", "1"}
             << nowruz1400 << QString();
         QTest::newRow("leading zeros are read, not rewritten")
-            << "RadioButton1" << QStringList{"2021", "03", "0021"} << QStringList{"1400", "1", "1"}
-            << nowruz1400 << QString();
+            << "RadioButton1" << QStringList{"2021", "03", "0021"}
+            << QStringList{"1400", "1", "1"} << nowruz1400 << QString();
         QTest::newRow("1357-11-22 typed in Persian digits")
             << "RadioButton4" << QStringList{"1357", "11", "22"}
             << QStringList{P("1979"), P("2"), P("11")} << bahman1357 << QString();
         QTest::newRow("1400-1-1 back to Gregorian")
             << "RadioButton2" << QStringList{"1400", "1", "1"} << QStringList{"2021", "3", "21"}
             << nowruz1400 << QString();
-        QTest::newRow("empty day")
-            << "RadioButton1" << QStringList{"2021", "3", ""} << none << noNames << integerMessage;
+        QTest::newRow("empty day") << "RadioButton1" << QStringList{"2021", "3", ""} << none
+                                   << noNames << integerMessage;
         QTest::newRow("day 1.") << "RadioButton1" << QStringList{"2021", "3", "1."} << none
                                 << noNames << integerMessage;
         QTest::newRow("empty year in Persian mode")
             << "RadioButton3" << QStringList{"", "3", "1"} << none << noNames << integerMessage;
-        QTest::newRow("integer too large") << "RadioButton1" << QStringList{"2147483648", "3", "1"}
-                                           << none << noNames << integerMessage;
+        QTest::newRow("integer too large")
+            << "RadioButton1" << QStringList{"2147483648", "3", "1"} << none << noNames
+            << integerMessage;
         QTest::newRow("after the window")
             << "RadioButton1" << QStringList{"2028", "3", "20"} << none << noNames
-            << ToQString(
-                   u"\u062A\u0627\u0631\u064A\u062E \u0645\u064A\u0644\u0627\u062F\u06CC "
-                   u"\u0646\u0645\u06CC \u062A\u0648\u0627\u0646\u062F \u067E\u0633 \u0627\u0632 "
-                   u"\u06F2\u06F0\u06F2\u06F8-\u06F3-\u06F1\u06F9 \u0628\u0627\u0634\u062F\r\n\r\n"
-                   u"The Gregorian date can not be after 19-3-2028");
+            << ToQString(u"\u062A\u0627\u0631\u064A\u062E \u0645\u064A\u0644\u0627\u062F\u06CC "
+                 u"\u0646\u0645\u06CC \u062A\u0648\u0627\u0646\u062F \u067E\u0633 \u0627\u0632 "
+                 u"\u06F2\u06F0\u06F2\u06F8-\u06F3-\u06F1\u06F9 \u0628\u0627\u0634\u062F\r\n\r\n"
+                 u"The Gregorian date can not be after 19-3-2028");
         QTest::newRow("30 Esfand 1402")
             << "RadioButton2" << QStringList{"1402", "12", "30"} << none << noNames
-            << ToQString(
-                   u"\u0645\u0642\u062F\u0627\u0631 \u0631\u0648\u0632 \u0645\u0639\u062A\u0628"
-                   u"\u0631 \u0646\u064A\u0633\u062A\u060C \u0632\u064A\u0631\u0627 \u0633\u0627"
-                   u"\u0644\u0647 \u0643\u0628\u064A\u0633\u0647 \u0646\u064A\u0633\u062A\r\n"
-                   u"Invalid day value, the year is not leap");
+            << ToQString(u"\u0645\u0642\u062F\u0627\u0631 \u0631\u0648\u0632 \u0645\u0639\u062A\u0628"
+                 u"\u0631 \u0646\u064A\u0633\u062A\u060C \u0632\u064A\u0631\u0627 \u0633\u0627"
+                 u"\u0644\u0647 \u0643\u0628\u064A\u0633\u0647 \u0646\u064A\u0633\u062A\r\n"
+                 u"Invalid day value, the year is not leap");
         QTest::newRow("year 10000 gives the date library's message")
             << "RadioButton1" << QStringList{"10000", "1", "1"} << none << noNames
             << "Not a valid date: 10000-1-1";
@@ -323,8 +315,8 @@ private slots:
         QTest::addColumn<QString>("solarHijriYear");
 
         const QString integer = ToQString(IntegerInputMessage);
-        QTest::newRow("1 MB of digits")
-            << "RadioButton1" << QString(1 << 20, QChar(u'1')) << integer << "";
+        QTest::newRow("1 MB of digits") << "RadioButton1" << QString(1 << 20, QChar(u'1'))
+                                        << integer << "";
         QTest::newRow("right-to-left mark")
             << "RadioButton1" << QString::fromUtf16(u"\u200F2021") << integer << "";
         QTest::newRow("zero-width joiner")
@@ -333,22 +325,17 @@ private slots:
             << "RadioButton1" << QString(QChar(0xD800)) + "2021" << integer << "";
         QTest::newRow("NUL") << "RadioButton1" << QString::fromUtf16(u"20\u000021", 5) << integer
                              << "";
-        QTest::newRow("leading blank") << "RadioButton1"
-                                       << " 2021" << integer << "";
-        QTest::newRow("hexadecimal") << "RadioButton1"
-                                     << "0x7E5" << integer << "";
-        QTest::newRow("exponent") << "RadioButton1"
-                                  << "2e3" << integer << "";
-        QTest::newRow("just past 32 bits") << "RadioButton1"
-                                           << "2147483648" << integer << "";
-        QTest::newRow("plus sign reads as a number") << "RadioButton1"
-                                                     << "+2021"
-                                                     << ""
-                                                     << "1400";
-        QTest::newRow("minus zero is year 0") << "RadioButton1"
-                                              << "-0" << ToQString(InvalidYearMessage) << "";
+        QTest::newRow("leading blank") << "RadioButton1" << " 2021" << integer << "";
+        QTest::newRow("hexadecimal") << "RadioButton1" << "0x7E5" << integer << "";
+        QTest::newRow("exponent") << "RadioButton1" << "2e3" << integer << "";
+        QTest::newRow("just past 32 bits") << "RadioButton1" << "2147483648" << integer << "";
+        QTest::newRow("plus sign reads as a number")
+            << "RadioButton1" << "+2021" << "" << "1400";
+        QTest::newRow("minus zero is year 0")
+            << "RadioButton1" << "-0" << ToQString(InvalidYearMessage) << "";
         QTest::newRow("both Persian digit blocks in a Persian mode")
-            << "RadioButton3" << QString::fromUtf16(u"\u06F2\u0660\u06F2\u0661") << "" << P("1400");
+            << "RadioButton3" << QString::fromUtf16(u"\u06F2\u0660\u06F2\u0661") << ""
+            << P("1400");
     }
 
     void hostilePastedTextEndsInAMessageOrTheRightDate() {
@@ -424,29 +411,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("digits") << "RadioButton1"
-                                << "Edit1"
-                                << "2021"
-                                << "2021";
-        QTest::newRow("letters, minus, space") << "RadioButton1"
-                                               << "Edit1"
-                                               << "1a- b2"
-                                               << "12";
-        QTest::newRow("dot") << "RadioButton1"
-                             << "Edit2"
-                             << "1.5"
-                             << "1.5";
-        QTest::newRow("Persian mode shapes digits") << "RadioButton3"
-                                                    << "Edit3"
-                                                    << "7" << P("7");
-        QTest::newRow("read-only field takes nothing") << "RadioButton1"
-                                                       << "Edit4"
-                                                       << "7"
-                                                       << "";
-        QTest::newRow("Solar Hijri field in its mode") << "RadioButton2"
-                                                       << "Edit6"
-                                                       << "29"
-                                                       << "29";
+        QTest::newRow("digits") << "RadioButton1" << "Edit1" << "2021" << "2021";
+        QTest::newRow("letters, minus, space") << "RadioButton1" << "Edit1" << "1a- b2" << "12";
+        QTest::newRow("dot") << "RadioButton1" << "Edit2" << "1.5" << "1.5";
+        QTest::newRow("Persian mode shapes digits") << "RadioButton3" << "Edit3" << "7" << P("7");
+        QTest::newRow("read-only field takes nothing") << "RadioButton1" << "Edit4" << "7" << "";
+        QTest::newRow("Solar Hijri field in its mode") << "RadioButton2" << "Edit6" << "29" << "29";
     }
 
     void keyFilterLetsThroughDigitsDotAndBackspace() {
@@ -466,11 +436,11 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), QStringLiteral("12"));
 
-        for (const auto& [key, mods] :
-             {std::pair{Qt::Key_Return, Qt::NoModifier},
-              std::pair{Qt::Key_Enter, Qt::KeypadModifier},
-              std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_A, Qt::ControlModifier},
-              std::pair{Qt::Key_Backspace, Qt::ControlModifier}}) {
+        for (const auto& [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                        std::pair{Qt::Key_Enter, Qt::KeypadModifier},
+                                        std::pair{Qt::Key_Escape, Qt::NoModifier},
+                                        std::pair{Qt::Key_A, Qt::ControlModifier},
+                                        std::pair{Qt::Key_Backspace, Qt::ControlModifier}}) {
             QTest::keyClick(edit, key, mods);
             QCOMPARE(edit->text(), QStringLiteral("12"));
         }
