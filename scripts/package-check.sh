@@ -28,21 +28,18 @@ lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || {
 
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/dev/null
 
-# Debian's hardening, in the installed binary and in how it was compiled.
-report=$(hardening-check /usr/bin/zelvato || true)
-echo "$report"
-for protection in "Position Independent Executable: yes" "Stack protected: yes" \
-                  "Read-only relocations: yes" "Immediate binding: yes"; do
-    grep -qF "$protection" <<<"$report" || {
-        echo "package check: /usr/bin/zelvato lacks \"${protection%:*}\"" >&2
-        exit 1
-    }
-done
-# The other three cannot show in this binary on bookworm: glibc's start files carry no CET
-# note, so no program here is marked for control-flow protection (/usr/bin/ls is not either);
-# no function has a stack frame large enough for stack-clash probes; and no call copies into an
-# object of known size, so _FORTIFY_SOURCE has no call to check. They are asked for in every
-# compile of the program's own code, and that is checked instead.
+# Debian's hardening, in the installed binary and in how it was compiled. The build folder was
+# configured as the README's commands configure it, with no flags of this script's own.
+# Two of hardening-check's checks cannot pass for any program built on bookworm, so they are
+# left out: glibc's start files carry no CET note, so no program here is marked for control-flow
+# protection (/usr/bin/ls is not either); and the only copies in this program are libstdc++'s
+# built-in ones into buffers of unknown size, which _FORTIFY_SOURCE leaves as plain calls.
+# Stack-clash probes only show in a function with a large frame, and this program has none.
+# All three are asked for in every compile of the program's own code, and that is checked below.
+hardening-check --nofortify --nocfprotection /usr/bin/zelvato || {
+    echo "package check: /usr/bin/zelvato is not hardened" >&2
+    exit 1
+}
 python3 - "$build/compile_commands.json" <<'PY'
 import json, sys
 missing = [c["file"] for c in json.load(open(sys.argv[1]))

@@ -14,13 +14,9 @@ if [ "${CI:-}" = "true" ]; then
     werror=ON
 fi
 
-# The plain build is also what the Debian package ships: Debian's hardening flags, with the
-# stack-clash and control-flow protections that bookworm's dpkg-buildflags does not add yet.
-flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-hardening="-fstack-clash-protection -fcf-protection"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVATO_WERROR="$werror" \
-    -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS) $hardening" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
+# The plain build is configured exactly as the run command does it, and is also what the Debian
+# package ships: the build itself adds Debian's hardening flags to a release build.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVATO_WERROR="$werror" >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
