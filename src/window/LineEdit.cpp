@@ -1,5 +1,6 @@
 #include "LineEdit.h"
 
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -84,6 +85,32 @@ QString TypedCharacters(const QKeyEvent* event) {
 } // namespace
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void LineEdit::setKeyPressHandler(KeyPressHandler handler) {
+    keyPress_ = std::move(handler);
+    setAcceptDrops(!keyPress_);
+}
+
+void LineEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (keyPress_)
+        event->ignore();
+    else
+        QLineEdit::dragEnterEvent(event);
+}
+
+void LineEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (keyPress_)
+        event->ignore();
+    else
+        QLineEdit::dragMoveEvent(event);
+}
+
+void LineEdit::dropEvent(QDropEvent* event) {
+    if (keyPress_)
+        event->ignore();
+    else
+        QLineEdit::dropEvent(event);
+}
 
 void LineEdit::focusInEvent(QFocusEvent* event) {
     // QLineEdit selects everything when Tab brings the focus; a Windows edit without auto-select

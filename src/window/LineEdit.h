@@ -12,7 +12,9 @@ namespace zelvato {
 // - every character typed passes through an optional handler first, which may replace it or
 //   discard it by setting it to QChar(0). Keys that produce no character (Tab, arrows, Home,
 //   End, Delete, Shift+Insert, ...) keep their usual job and never reach the handler; control
-//   characters (Enter, Escape, Ctrl+letter, Ctrl+Backspace) do.
+//   characters (Enter, Escape, Ctrl+letter, Ctrl+Backspace) do;
+// - with a handler, text dropped with the mouse is refused: it would pass no handler, and a
+//   Windows edit field takes no drops either. Pasting stays as it is.
 class LineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -21,11 +23,14 @@ public:
 
     explicit LineEdit(QWidget* parent = nullptr);
 
-    void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+    void setKeyPressHandler(KeyPressHandler handler);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     KeyPressHandler keyPress_;

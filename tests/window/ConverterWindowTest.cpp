@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -362,6 +364,23 @@ private slots:
     }
 
     // ---- Modes ---------------------------------------------------------------------------
+
+    void droppedTextChangesNoDateField() {
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("1400"));
+        for (int number = 1; number <= 6; ++number) {
+            QLineEdit* edit = editField(number);
+            const QPointF centre = edit->rect().center();
+            QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction | Qt::MoveAction, &dragged,
+                                  Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY2(!enter.isAccepted(), qPrintable(edit->objectName()));
+            QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton,
+                            {});
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(edit->text(), QString());
+        }
+    }
 
     void switchingModesRewritesDigitsAndSwapsTheGroups() {
         QTest::keyClicks(field("Edit1"), "2021");
