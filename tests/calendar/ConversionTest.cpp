@@ -1,5 +1,5 @@
 #include "ConvertError.h"
-#include "Messages.h"
+#include "ExpectedTexts.h"
 #include "SolarHijri.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <climits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zelvato {
 // Found by argument lookup, so failures print dates readably.
@@ -120,7 +121,7 @@ TEST(LeapYears, ThirtiethOfEsfandExistsOnlyInLeapYears) {
                 (void)ConvertSolarHijriToGregorian(y, 12, 30);
                 ADD_FAILURE() << y << "-12-30 was accepted";
             } catch (const EConvertError& e) {
-                EXPECT_EQ(e.Message(), NotLeapYearMessage) << y;
+                EXPECT_EQ(e.Message(), expected::NotLeapMessage) << y;
             }
         }
     }
@@ -146,21 +147,21 @@ std::u16string MessageOf(auto&& convert) {
 }
 
 const Refusal kSolarHijriRefusals[] = {
-    {"before the window", 1303, 12, 29, SolarHijriBeforeMessage},
-    {"after the window", 1407, 1, 1, SolarHijriAfterMessage},
-    {"30 Esfand of a common year", 1406, 12, 30, NotLeapYearMessage},
-    {"30 Esfand 1402", 1402, 12, 30, NotLeapYearMessage},
-    {"31st of a 30-day month", 1400, 7, 31, InvalidDayMessage},
-    {"day 32", 1400, 1, 32, InvalidDayMessage},
-    {"month 13", 1400, 13, 1, InvalidMonthMessage},
-    {"month 0", 1400, 0, 1, InvalidMonthMessage},
-    {"year checked before all else", 1200, 0, 0, SolarHijriBeforeMessage},
-    {"day below 1 before the upper year", 1500, 1, 0, InvalidDayMessage},
-    {"day below 1 before month below 1", 1400, 0, 0, InvalidDayMessage},
-    {"upper year before month above 12", 1500, 13, 5, SolarHijriAfterMessage},
-    {"month above 12 before day above 31", 1400, 13, 40, InvalidMonthMessage},
-    {"lowest integers", INT_MIN, INT_MIN, INT_MIN, SolarHijriBeforeMessage},
-    {"highest integers", INT_MAX, INT_MAX, INT_MAX, SolarHijriAfterMessage},
+    {"before the window", 1303, 12, 29, expected::SolarHijriBeforeMessage},
+    {"after the window", 1407, 1, 1, expected::SolarHijriAfterMessage},
+    {"30 Esfand of a common year", 1406, 12, 30, expected::NotLeapMessage},
+    {"30 Esfand 1402", 1402, 12, 30, expected::NotLeapMessage},
+    {"31st of a 30-day month", 1400, 7, 31, expected::DayMessage},
+    {"day 32", 1400, 1, 32, expected::DayMessage},
+    {"month 13", 1400, 13, 1, expected::MonthMessage},
+    {"month 0", 1400, 0, 1, expected::MonthMessage},
+    {"year checked before all else", 1200, 0, 0, expected::SolarHijriBeforeMessage},
+    {"day below 1 before the upper year", 1500, 1, 0, expected::DayMessage},
+    {"day below 1 before month below 1", 1400, 0, 0, expected::DayMessage},
+    {"upper year before month above 12", 1500, 13, 5, expected::SolarHijriAfterMessage},
+    {"month above 12 before day above 31", 1400, 13, 40, expected::MonthMessage},
+    {"lowest integers", INT_MIN, INT_MIN, INT_MIN, expected::SolarHijriBeforeMessage},
+    {"highest integers", INT_MAX, INT_MAX, INT_MAX, expected::SolarHijriAfterMessage},
 };
 
 class SolarHijriRefusalTest : public testing::TestWithParam<Refusal> {};
@@ -174,20 +175,20 @@ TEST_P(SolarHijriRefusalTest, GivesTheFirstFailedChecksMessage) {
 INSTANTIATE_TEST_SUITE_P(Cases, SolarHijriRefusalTest, testing::ValuesIn(kSolarHijriRefusals));
 
 const Refusal kGregorianRefusals[] = {
-    {"day before the window", 1925, 3, 20, GregorianBeforeMessage},
-    {"year 1", 1, 1, 1, GregorianBeforeMessage},
-    {"day after the window", 2028, 3, 20, GregorianAfterMessage},
-    {"year 9999", 9999, 12, 31, GregorianAfterMessage},
-    {"year 0 first", 0, 0, 0, InvalidYearMessage},
-    {"month 0 before day 0", 2000, 0, 0, InvalidMonthMessage},
-    {"day 0 before month 13", 2000, 13, 0, InvalidDayMessage},
-    {"month 13 before day 40", 2000, 13, 40, InvalidMonthMessage},
-    {"31 April", 2000, 4, 31, InvalidDayMessage},
-    {"30 February of a leap year", 2000, 2, 30, InvalidDayMessage},
-    {"29 February 2001", 2001, 2, 29, NotLeapYearMessage},
-    {"29 February 1900", 1900, 2, 29, NotLeapYearMessage},
-    {"29 February 2100", 2100, 2, 29, NotLeapYearMessage},
-    {"lowest integers", INT_MIN, INT_MIN, INT_MIN, InvalidYearMessage},
+    {"day before the window", 1925, 3, 20, expected::GregorianBeforeMessage},
+    {"year 1", 1, 1, 1, expected::GregorianBeforeMessage},
+    {"day after the window", 2028, 3, 20, expected::GregorianAfterMessage},
+    {"year 9999", 9999, 12, 31, expected::GregorianAfterMessage},
+    {"year 0 first", 0, 0, 0, expected::YearMessage},
+    {"month 0 before day 0", 2000, 0, 0, expected::MonthMessage},
+    {"day 0 before month 13", 2000, 13, 0, expected::DayMessage},
+    {"month 13 before day 40", 2000, 13, 40, expected::MonthMessage},
+    {"31 April", 2000, 4, 31, expected::DayMessage},
+    {"30 February of a leap year", 2000, 2, 30, expected::DayMessage},
+    {"29 February 2001", 2001, 2, 29, expected::NotLeapMessage},
+    {"29 February 1900", 1900, 2, 29, expected::NotLeapMessage},
+    {"29 February 2100", 2100, 2, 29, expected::NotLeapMessage},
+    {"lowest integers", INT_MIN, INT_MIN, INT_MIN, expected::YearMessage},
 };
 
 class GregorianRefusalTest : public testing::TestWithParam<Refusal> {};
@@ -206,9 +207,9 @@ TEST(GregorianRefusals, TwentyNinthOfFebruaryInALeapYearIsAccepted) {
 
 TEST(GregorianRefusals, YearsPastTheDateLibrarysRangeGiveItsOwnMessage) {
     const std::u16string systemMessages[] = {
-        std::u16string(InvalidDayMessage),      std::u16string(InvalidMonthMessage),
-        std::u16string(InvalidYearMessage),     std::u16string(NotLeapYearMessage),
-        std::u16string(GregorianBeforeMessage), std::u16string(GregorianAfterMessage)};
+        std::u16string(expected::DayMessage),      std::u16string(expected::MonthMessage),
+        std::u16string(expected::YearMessage),     std::u16string(expected::NotLeapMessage),
+        std::u16string(expected::GregorianBeforeMessage), std::u16string(expected::GregorianAfterMessage)};
     // 10000 is a Gregorian leap year, so 29 February passes the engine's own checks too.
     for (const auto& [y, m, d] : {std::array{10000, 1, 1}, std::array{10000, 2, 29},
                                   std::array{INT_MAX, 12, 31}}) {
@@ -221,40 +222,161 @@ TEST(GregorianRefusals, YearsPastTheDateLibrarysRangeGiveItsOwnMessage) {
     }
 }
 
-// ---- The messages themselves -----------------------------------------------------------------
+// ---- The order of the checks, over a grid of boundary values ----------------------------------
 
-TEST(Messages, RangeMessagesSeparateTheLanguagesWithABlankLine) {
-    for (const auto message : {SolarHijriBeforeMessage, SolarHijriAfterMessage,
-                               GregorianBeforeMessage, GregorianAfterMessage}) {
-        const auto split = message.find(u"\r\n\r\n");
-        ASSERT_NE(split, std::u16string_view::npos);
-        EXPECT_EQ(message.find(u'\r'), split);
-        EXPECT_TRUE(message.substr(split + 4).starts_with(u"The "));
+// One check of a routine, as the routine makes them: in order, the first that fails decides the
+// message. An empty message stands for the date library's own.
+struct Check {
+    const char* name;
+    bool (*fails)(std::int32_t year, std::int32_t month, std::int32_t day);
+    std::u16string_view message;
+};
+
+bool IsOfficialLeapYear(std::int32_t y) {
+    return std::find(kOfficialLeapYears.begin(), kOfficialLeapYears.end(), y) !=
+           kOfficialLeapYears.end();
+}
+
+const Check kSolarHijriChecks[] = {
+    {"year below 1304", [](auto y, auto, auto) { return y < 1304; },
+     expected::SolarHijriBeforeMessage},
+    {"day below 1", [](auto, auto, auto d) { return d < 1; }, expected::DayMessage},
+    {"month below 1", [](auto, auto m, auto) { return m < 1; }, expected::MonthMessage},
+    {"year above 1406", [](auto y, auto, auto) { return y > 1406; },
+     expected::SolarHijriAfterMessage},
+    {"month above 12", [](auto, auto m, auto) { return m > 12; }, expected::MonthMessage},
+    {"day above 31", [](auto, auto, auto d) { return d > 31; }, expected::DayMessage},
+    {"day 31 after month 6", [](auto, auto m, auto d) { return m > 6 && d > 30; },
+     expected::DayMessage},
+    {"30 Esfand of a common year",
+     [](auto y, auto m, auto d) { return !IsOfficialLeapYear(y) && m == 12 && d > 29; },
+     expected::NotLeapMessage},
+};
+
+bool IsGregorianLeapYear(std::int32_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+
+// Compares dates as (year, month, day) tuples, with no date library.
+int Compare(std::int32_t y, std::int32_t m, std::int32_t d, std::array<std::int32_t, 3> other) {
+    const std::array<std::int32_t, 3> date{y, m, d};
+    return date < other ? -1 : date > other ? 1 : 0;
+}
+
+const Check kGregorianChecks[] = {
+    {"year below 1", [](auto y, auto, auto) { return y < 1; }, expected::YearMessage},
+    {"month below 1", [](auto, auto m, auto) { return m < 1; }, expected::MonthMessage},
+    {"day below 1", [](auto, auto, auto d) { return d < 1; }, expected::DayMessage},
+    {"month above 12", [](auto, auto m, auto) { return m > 12; }, expected::MonthMessage},
+    {"day past the longest month",
+     [](auto, auto m, auto d) {
+         constexpr std::int32_t longest[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+         return m >= 1 && m <= 12 && d > longest[m - 1];
+     },
+     expected::DayMessage},
+    {"29 February of a common year",
+     [](auto y, auto m, auto d) { return !IsGregorianLeapYear(y) && m == 2 && d > 28; },
+     expected::NotLeapMessage},
+    {"year past the date library", [](auto y, auto, auto) { return y > 9999; }, u""},
+    {"before 21 March 1925",
+     [](auto y, auto m, auto d) { return Compare(y, m, d, {1925, 3, 21}) < 0; },
+     expected::GregorianBeforeMessage},
+    {"after 19 March 2028",
+     [](auto y, auto m, auto d) { return Compare(y, m, d, {2028, 3, 19}) > 0; },
+     expected::GregorianAfterMessage},
+};
+
+struct Grid {
+    std::vector<std::int32_t> years, months, days;
+};
+
+const Grid kSolarHijriGrid = {
+    {INT_MIN, 0, 1303, 1304, 1402, 1403, 1406, 1407, INT_MAX},
+    {INT_MIN, 0, 1, 6, 7, 12, 13, INT_MAX},
+    {INT_MIN, 0, 1, 29, 30, 31, 32, INT_MAX}};
+
+const Grid kGregorianGrid = {
+    {INT_MIN, -1, 0, 1, 1900, 1925, 2000, 2001, 2028, 9999, 10000, 10001, INT_MAX},
+    {INT_MIN, 0, 1, 2, 3, 4, 12, 13, INT_MAX},
+    {INT_MIN, 0, 1, 19, 20, 21, 28, 29, 30, 31, 32, INT_MAX}};
+
+// Pairs of checks that no input fails together, each with the reason; every other pair must be
+// failed together by some point of the grid, so that the grid shows which of the two comes first.
+struct Exclusive {
+    int first, second; // 1-based, in the routine's order
+    const char* why;
+};
+
+const Exclusive kSolarHijriExclusive[] = {
+    {1, 4, "year"}, {2, 6, "day"}, {2, 7, "day"}, {2, 8, "day"},
+    {3, 5, "month"}, {3, 7, "month"}, {3, 8, "month"}, {5, 8, "month"},
+};
+
+const Exclusive kGregorianExclusive[] = {
+    {1, 7, "year"}, {1, 9, "year"}, {7, 8, "year"}, {8, 9, "date"},
+    {2, 4, "month"}, {2, 5, "month"}, {2, 6, "month"}, {4, 5, "month"}, {4, 6, "month"},
+    {3, 5, "day"}, {3, 6, "day"},
+};
+
+template <std::size_t N, std::size_t E>
+void ExpectTheFirstFailedCheckDecides(const char* routine, const Check (&checks)[N],
+                                      const Exclusive (&exclusive)[E], const Grid& grid,
+                                      auto convert) {
+    std::array<std::array<bool, N>, N> failedTogether{};
+    for (const std::int32_t y : grid.years) {
+        for (const std::int32_t m : grid.months) {
+            for (const std::int32_t d : grid.days) {
+                const Check* first = nullptr;
+                std::array<bool, N> failed{};
+                for (std::size_t i = 0; i < N; ++i) {
+                    failed[i] = checks[i].fails(y, m, d);
+                    if (failed[i] && !first)
+                        first = &checks[i];
+                }
+                for (std::size_t i = 0; i < N; ++i)
+                    for (std::size_t j = i + 1; j < N; ++j)
+                        failedTogether[i][j] = failedTogether[i][j] || (failed[i] && failed[j]);
+
+                const std::u16string message = MessageOf([&] { convert(y, m, d); });
+                const std::string where = std::string(routine) + " " + std::to_string(y) + "-" +
+                                          std::to_string(m) + "-" + std::to_string(d);
+                if (!first) {
+                    EXPECT_EQ(message, u"(no error)") << where;
+                } else if (first->message.empty()) {
+                    // The date library's own message: one of none of the routine's.
+                    EXPECT_NE(message, u"(no error)") << where << ": " << first->name;
+                    for (const Check& check : checks)
+                        EXPECT_NE(message, check.message) << where << ": " << first->name;
+                } else {
+                    EXPECT_EQ(message, first->message) << where << ": " << first->name;
+                }
+            }
+        }
     }
-    for (const auto message :
-         {InvalidDayMessage, InvalidMonthMessage, InvalidYearMessage, NotLeapYearMessage}) {
-        const auto split = message.find(u"\r\n");
-        ASSERT_NE(split, std::u16string_view::npos);
-        EXPECT_EQ(message.find(u"\r\n", split + 1), std::u16string_view::npos);
-        EXPECT_TRUE(message.substr(split + 2).starts_with(u"Invalid "));
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            const bool isExclusive = std::any_of(std::begin(exclusive), std::end(exclusive),
+                                                 [&](const Exclusive& e) {
+                                                     return e.first == static_cast<int>(i + 1) &&
+                                                            e.second == static_cast<int>(j + 1);
+                                                 });
+            EXPECT_EQ(failedTogether[i][j], !isExclusive)
+                << routine << ": " << checks[i].name << " / " << checks[j].name;
+        }
     }
 }
 
-TEST(Messages, KeepTheirMixOfLetterFormsAndDigitBlocks) {
-    // Arabic yeh and kaf in the not-leap message, Persian yeh nowhere in it.
-    EXPECT_NE(NotLeapYearMessage.find(u'\u0643'), std::u16string_view::npos);
-    EXPECT_EQ(NotLeapYearMessage.find(u'\u06CC'), std::u16string_view::npos);
-    // The lower Solar Hijri bound mixes Arabic-Indic 1, 3, 0 with a Persian 4.
-    EXPECT_NE(SolarHijriBeforeMessage.find(u"\u0661-\u0661-\u0661\u0663\u0660\u06F4"),
-              std::u16string_view::npos);
-    EXPECT_NE(SolarHijriAfterMessage.find(u"\u06F2\u06F9-\u0661\u0662-\u06F1\u06F4\u06F0\u06F6"),
-              std::u16string_view::npos);
-    EXPECT_NE(GregorianAfterMessage.find(u"\u06F2\u06F0\u06F2\u06F8-\u06F3-\u06F1\u06F9"),
-              std::u16string_view::npos);
+TEST(OrderOfTheChecks, TheFirstFailedCheckDecidesTheMessageInBothRoutines) {
+    ExpectTheFirstFailedCheckDecides(
+        "Solar Hijri", kSolarHijriChecks, kSolarHijriExclusive, kSolarHijriGrid,
+        [](auto y, auto m, auto d) { (void)ConvertSolarHijriToGregorian(y, m, d); });
+    ExpectTheFirstFailedCheckDecides(
+        "Gregorian", kGregorianChecks, kGregorianExclusive, kGregorianGrid,
+        [](auto y, auto m, auto d) { (void)ConvertGregorianToSolarHijri(y, m, d); });
 }
+
+// ---- The messages ----------------------------------------------------------------------------
 
 TEST(Messages, ErrorWhatIsTheSameTextInUtf8) {
-    const EConvertError e{std::u16string(InvalidDayMessage)};
+    const EConvertError e{std::u16string(expected::DayMessage)};
     EXPECT_STREQ(e.what(), "\u0645\u0642\u062F\u0627\u0631 \u0631\u0648\u0632 \u0645\u0639\u062A"
                            "\u0628\u0631 \u0646\u064A\u0633\u062A\r\nInvalid day value");
 }

@@ -1,9 +1,9 @@
 #include "CalendarNames.h"
 #include "ConvertError.h"
+#include "ExpectedTexts.h"
 #include "DateInput.h"
 #include "Digits.h"
 #include "IntegerParse.h"
-#include "Messages.h"
 #include "Utf16.h"
 
 #include <gtest/gtest.h>
@@ -136,46 +136,31 @@ TEST(ReadDateFields, AnyFieldThatIsNoIntegerGivesTheOneMessage) {
             (void)ReadDateFields(year, month, day, persian);
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), IntegerInputMessage);
+            EXPECT_EQ(e.Message(), expected::IntegerMessage);
         }
     }
 }
 
 // ---- Name tables --------------------------------------------------------------------------
 
-TEST(NameTables, AreIndexedFromOne) {
-    EXPECT_EQ(WeekDayNamesEn[1], u"Sunday");
-    EXPECT_EQ(WeekDayNamesEn[7], u"Saturday");
-    EXPECT_EQ(GregorianMonthNamesEn[1], u"January");
-    EXPECT_EQ(GregorianMonthNamesEn[12], u"December");
-    EXPECT_EQ(SolarHijriMonthNamesEn[1], u"Farvardin");
-    EXPECT_EQ(SolarHijriMonthNamesEn[12], u"Esfand");
-    EXPECT_THROW((void)WeekDayNamesFa[0], std::out_of_range);
-    EXPECT_THROW((void)WeekDayNamesFa[8], std::out_of_range);
-    EXPECT_THROW((void)SolarHijriMonthNamesFa[13], std::out_of_range);
+template <std::size_t N>
+void ExpectTable(const char* name, const NameTable<N>& table,
+                 const std::array<std::u16string_view, N>& names) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const int index = static_cast<int>(i + 1);
+        EXPECT_EQ(table[index], names[i]) << name << "[" << index << "]";
+    }
+    EXPECT_THROW((void)table[0], std::out_of_range) << name;
+    EXPECT_THROW((void)table[static_cast<int>(N + 1)], std::out_of_range) << name;
 }
 
-TEST(NameTables, PersianNamesKeepTheirLetterForms) {
-    EXPECT_EQ(WeekDayNamesFa[1], u"\u064A\u0643\u0634\u0646\u0628\u0647"); // Arabic yeh and kaf
-    EXPECT_EQ(WeekDayNamesFa[3], u"\u0633\u0647 \u0634\u0646\u0628\u0647"); // plain space
-    EXPECT_EQ(SolarHijriMonthNamesFa[1], u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646");
-    EXPECT_EQ(SolarHijriMonthNamesFa[10], u"\u062F\u06CC");                // Persian yeh
-    EXPECT_EQ(SolarHijriMonthNamesFa[11], u"\u0628\u0647\u0645\u0646");
-    EXPECT_EQ(GregorianMonthNamesFa[2], u"\u0641\u0648\u0631\u06CC\u0647");
-    EXPECT_EQ(GregorianMonthNamesFa[3], u"\u0645\u0627\u0631\u0633");
-    EXPECT_EQ(GregorianMonthNamesFa[10], u"\u0627\u06A9\u062A\u0628\u0631"); // keheh
-
-    // Solar Hijri months 1, 2, 4 and 6 are written with Arabic yeh, never Persian yeh.
-    for (const int month : {1, 2, 4, 6}) {
-        EXPECT_NE(SolarHijriMonthNamesFa[month].find(u'\u064A'), std::u16string_view::npos);
-        EXPECT_EQ(SolarHijriMonthNamesFa[month].find(u'\u06CC'), std::u16string_view::npos);
-    }
-    // No Gregorian month name uses Arabic yeh or kaf.
-    for (int month = 1; month <= 12; ++month) {
-        EXPECT_EQ(GregorianMonthNamesFa[month].find_first_of(u"\u064A\u0643"),
-                  std::u16string_view::npos)
-            << month;
-    }
+TEST(NameTables, HoldEveryNameExactlyFromIndexOne) {
+    ExpectTable("WeekDayNamesEn", WeekDayNamesEn, expected::WeekDaysEn);
+    ExpectTable("WeekDayNamesFa", WeekDayNamesFa, expected::WeekDaysFa);
+    ExpectTable("GregorianMonthNamesEn", GregorianMonthNamesEn, expected::GregorianMonthsEn);
+    ExpectTable("GregorianMonthNamesFa", GregorianMonthNamesFa, expected::GregorianMonthsFa);
+    ExpectTable("SolarHijriMonthNamesEn", SolarHijriMonthNamesEn, expected::SolarHijriMonthsEn);
+    ExpectTable("SolarHijriMonthNamesFa", SolarHijriMonthNamesFa, expected::SolarHijriMonthsFa);
 }
 
 } // namespace

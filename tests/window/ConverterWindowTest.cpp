@@ -1,7 +1,7 @@
 #include "AboutU.h"
+#include "ExpectedTexts.h"
 #include "FontEngine.h"
 #include "IdentityTexts.h"
-#include "Messages.h"
 #include "QtText.h"
 #include "TestSupport.h"
 #include "UrlRecorder.h"
@@ -21,9 +21,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <chrono>
 #include <memory>
 
 using namespace zelvato;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -193,17 +196,17 @@ private slots:
 
         const QStringList none = {"", "", ""};
         const QStringList noNames = {"", "", "", "", "", ""};
-        // يكشنبه, فروردين, مارس
-        const QStringList nowruz1400 = {"Sunday", ToQString(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
-                                        "March", ToQString(u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646"),
-                                        ToQString(u"\u0645\u0627\u0631\u0633"), "Farvardin"};
-        // يكشنبه, بهمن, فوریه
-        const QStringList bahman1357 = {"Sunday", ToQString(u"\u064A\u0643\u0634\u0646\u0628\u0647"),
-                                        "February", ToQString(u"\u0628\u0647\u0645\u0646"),
-                                        ToQString(u"\u0641\u0648\u0631\u06CC\u0647"), "Bahman"};
-        const QString integerMessage = ToQString(
-            u"\u0645\u0642\u062F\u0627\u0631 \u0639\u062F\u062F\u06CC \u0635\u062D\u064A\u062D "
-            u"\u0648\u0627\u0631\u062F \u0643\u0646\u064A\u062F\r\nInput a valid integer number value");
+        const auto text = [](std::u16string_view t) { return ToQString(t); };
+        // Sunday 21 March 2021 is 1 Farvardin 1400; Sunday 11 February 1979 is 22 Bahman 1357.
+        const QStringList nowruz1400 = {
+            text(expected::WeekDaysEn[0]),        text(expected::WeekDaysFa[0]),
+            text(expected::GregorianMonthsEn[2]), text(expected::SolarHijriMonthsFa[0]),
+            text(expected::GregorianMonthsFa[2]), text(expected::SolarHijriMonthsEn[0])};
+        const QStringList bahman1357 = {
+            text(expected::WeekDaysEn[0]),        text(expected::WeekDaysFa[0]),
+            text(expected::GregorianMonthsEn[1]), text(expected::SolarHijriMonthsFa[10]),
+            text(expected::GregorianMonthsFa[1]), text(expected::SolarHijriMonthsEn[10])};
+        const QString integerMessage = text(expected::IntegerMessage);
 
         QTest::newRow("2021-3-21 in the first mode")
             << "RadioButton1" << QStringList{"2021", "3", "21"} << QStringList{"1400", "1", "1"}
@@ -228,16 +231,10 @@ private slots:
             << integerMessage;
         QTest::newRow("after the window")
             << "RadioButton1" << QStringList{"2028", "3", "20"} << none << noNames
-            << ToQString(u"\u062A\u0627\u0631\u064A\u062E \u0645\u064A\u0644\u0627\u062F\u06CC "
-                 u"\u0646\u0645\u06CC \u062A\u0648\u0627\u0646\u062F \u067E\u0633 \u0627\u0632 "
-                 u"\u06F2\u06F0\u06F2\u06F8-\u06F3-\u06F1\u06F9 \u0628\u0627\u0634\u062F\r\n\r\n"
-                 u"The Gregorian date can not be after 19-3-2028");
+            << text(expected::GregorianAfterMessage);
         QTest::newRow("30 Esfand 1402")
             << "RadioButton2" << QStringList{"1402", "12", "30"} << none << noNames
-            << ToQString(u"\u0645\u0642\u062F\u0627\u0631 \u0631\u0648\u0632 \u0645\u0639\u062A\u0628"
-                 u"\u0631 \u0646\u064A\u0633\u062A\u060C \u0632\u064A\u0631\u0627 \u0633\u0627"
-                 u"\u0644\u0647 \u0643\u0628\u064A\u0633\u0647 \u0646\u064A\u0633\u062A\r\n"
-                 u"Invalid day value, the year is not leap");
+            << text(expected::NotLeapMessage);
         QTest::newRow("year 10000 gives the date library's message")
             << "RadioButton1" << QStringList{"10000", "1", "1"} << none << noNames
             << "Not a valid date: 10000-1-1";
@@ -285,6 +282,46 @@ private slots:
             QCOMPARE(editField(7 + i)->text(), names[i]);
     }
 
+    void everyNameComesFromItsTable() {
+        // 1 Farvardin .. 1 Esfand 1400 fall in all twelve Gregorian months and on all seven
+        // weekdays.
+        const std::array<std::chrono::year_month_day, 12> gregorian = {
+            2021y / 3 / 21,  2021y / 4 / 21,  2021y / 5 / 22, 2021y / 6 / 22,
+            2021y / 7 / 23,  2021y / 8 / 23,  2021y / 9 / 23, 2021y / 10 / 23,
+            2021y / 11 / 22, 2021y / 12 / 22, 2022y / 1 / 21, 2022y / 2 / 20};
+        select("RadioButton2");
+        for (int month = 1; month <= 12; ++month) {
+            for (int i = 4; i <= 6; ++i)
+                editField(i)->clear();
+            QTest::keyClicks(field("Edit4"), "1400");
+            QTest::keyClicks(field("Edit5"), QString::number(month));
+            QTest::keyClicks(field("Edit6"), "1");
+            QVERIFY(!pressEquals().shown);
+
+            const auto date = gregorian[static_cast<std::size_t>(month - 1)];
+            const auto weekDay = std::chrono::weekday(std::chrono::sys_days(date)).c_encoding();
+            const auto gregorianMonth = unsigned(date.month()) - 1;
+            const auto solarHijriMonth = static_cast<std::size_t>(month - 1);
+            const QStringList shown = {
+                QString::number(int(date.year())), QString::number(unsigned(date.month())),
+                QString::number(unsigned(date.day())),
+                ToQString(expected::WeekDaysEn[weekDay]),
+                ToQString(expected::WeekDaysFa[weekDay]),
+                ToQString(expected::GregorianMonthsEn[gregorianMonth]),
+                ToQString(expected::SolarHijriMonthsFa[solarHijriMonth]),
+                ToQString(expected::GregorianMonthsFa[gregorianMonth]),
+                ToQString(expected::SolarHijriMonthsEn[solarHijriMonth])};
+            const QStringList fields = {"Edit1", "Edit2", "Edit3", "Edit7", "Edit8",
+                                        "Edit9", "Edit10", "Edit11", "Edit12"};
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                QVERIFY2(field(qPrintable(fields[i]))->text() == shown[i],
+                         qPrintable(QStringLiteral("1400-%1-1, %2: %3, not %4")
+                                        .arg(month)
+                                        .arg(fields[i], field(qPrintable(fields[i]))->text(),
+                                             shown[i])));
+        }
+    }
+
     void pastedTextIsReadAsTheDigitModeSays_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("converts");
@@ -316,7 +353,7 @@ private slots:
         QTest::addColumn<QString>("message"); // start of the dialog's text, or empty
         QTest::addColumn<QString>("solarHijriYear");
 
-        const QString integer = ToQString(IntegerInputMessage);
+        const QString integer = ToQString(expected::IntegerMessage);
         QTest::newRow("1 MB of digits") << "RadioButton1" << QString(1 << 20, QChar(u'1'))
                                         << integer << "";
         QTest::newRow("right-to-left mark")
@@ -334,7 +371,7 @@ private slots:
         QTest::newRow("plus sign reads as a number")
             << "RadioButton1" << "+2021" << "" << "1400";
         QTest::newRow("minus zero is year 0")
-            << "RadioButton1" << "-0" << ToQString(InvalidYearMessage) << "";
+            << "RadioButton1" << "-0" << ToQString(expected::YearMessage) << "";
         QTest::newRow("both Persian digit blocks in a Persian mode")
             << "RadioButton3" << QString::fromUtf16(u"\u06F2\u0660\u06F2\u0661") << ""
             << P("1400");
