@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -269,6 +271,65 @@ private slots:
         Xdotool({"type", "7"});
         QTRY_COMPARE_WITH_TIMEOUT(field("Edit5")->text(), QStringLiteral("7"), kPatience);
         test::StopOnHost("xmessage");
+    }
+
+    // The main window's own activation, after a window of this program closes, puts the focus in
+    // Edit1, whatever the mode and wherever it was: here it starts in Edit5.
+    void closingAWindowOfTheProgramFocusesEdit1_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("closedBy");
+        QTest::newRow("error dialog, Enter") << QStringLiteral("error") << QStringLiteral("Return");
+        QTest::newRow("error dialog, Escape") << QStringLiteral("error") << QStringLiteral("Escape");
+        QTest::newRow("about box, Escape") << QStringLiteral("about") << QStringLiteral("Escape");
+        QTest::newRow("about box, a click on the window")
+            << QStringLiteral("about") << QStringLiteral("click");
+    }
+
+    void closingAWindowOfTheProgramFocusesEdit1() {
+        QFETCH(QString, window);
+        QFETCH(QString, closedBy);
+        QTest::mouseClick(field<QRadioButton>("RadioButton2"), Qt::LeftButton, {}, QPoint(8, 8));
+        MoveMouseTo(ScreenPixels(field("Edit5"), QPoint(5, 5)));
+        Xdotool({"click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
+
+        if (window == QLatin1String("error")) {
+            // Month 13: the button's command shows the error dialog and waits in it, so the key
+            // that closes it is sent from inside that wait, once the dialog has the keyboard.
+            field("Edit4")->setText(QStringLiteral("1400"));
+            field("Edit5")->setText(QStringLiteral("13"));
+            field("Edit6")->setText(QStringLiteral("1"));
+            QString shown;
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, this, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog || !HoldsTheKeyboard(dialog))
+                    return;
+                closer.stop();
+                shown = dialog->metaObject()->className();
+                Xdotool({"key", closedBy});
+            });
+            closer.start(50);
+            MoveMouseTo(ScreenPixels(field<QPushButton>("Button1"), QPoint(5, 5)));
+            Xdotool({"click", "1"});
+            QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("QMessageBox"), kPatience);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kPatience);
+        } else {
+            QPointer<TAboutForm> box = openActiveAbout();
+            if (closedBy == QLatin1String("click")) {
+                MoveMouseTo(statusBarPoint());
+                Xdotool({"click", "1"});
+            } else {
+                Xdotool({"key", closedBy});
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatience);
+        }
+
+        waitForKeyboard(form.get());
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit1"), kPatience);
+        // The window still takes keys: a Tab moves on from Edit1.
+        Xdotool({"key", "Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit2"), kPatience);
     }
 
     void keyboardOpensTheAboutBox_data() {
