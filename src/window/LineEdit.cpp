@@ -1,6 +1,5 @@
 #include "LineEdit.h"
 
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -88,28 +87,8 @@ LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void LineEdit::setKeyPressHandler(KeyPressHandler handler) {
     keyPress_ = std::move(handler);
+    // The application hands drag and drop events only to widgets that accept drops.
     setAcceptDrops(!keyPress_);
-}
-
-void LineEdit::dragEnterEvent(QDragEnterEvent* event) {
-    if (keyPress_)
-        event->ignore();
-    else
-        QLineEdit::dragEnterEvent(event);
-}
-
-void LineEdit::dragMoveEvent(QDragMoveEvent* event) {
-    if (keyPress_)
-        event->ignore();
-    else
-        QLineEdit::dragMoveEvent(event);
-}
-
-void LineEdit::dropEvent(QDropEvent* event) {
-    if (keyPress_)
-        event->ignore();
-    else
-        QLineEdit::dropEvent(event);
 }
 
 void LineEdit::focusInEvent(QFocusEvent* event) {
