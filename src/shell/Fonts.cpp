@@ -9,10 +9,10 @@ namespace zelvato {
 namespace {
 
 QString FindTahoma() {
-    // hasFamily() knows only installed families, not fontconfig's substitutes, and asking it
-    // loads no font.
+    // The installed families, without fontconfig's substitutes; asking loads no font. (hasFamily()
+    // would also resolve the name as an alias, a second full fontconfig match at start-up.)
     const QString tahoma = QStringLiteral("Tahoma");
-    if (QFontDatabase::hasFamily(tahoma))
+    if (QFontDatabase::families().contains(tahoma, Qt::CaseInsensitive))
         return tahoma;
     const QString bundled = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     if (QFile::exists(bundled)) {

@@ -81,8 +81,12 @@ QIcon LoadIconGroup(QStringView name) {
             continue;
         const QDir images(root.filePath(group));
         QList<std::pair<int, QString>> files;
-        for (const QString& file : images.entryList({QStringLiteral("*.png")}, QDir::Files))
-            files.append({QStringView(file).chopped(4).toInt(), images.filePath(file)});
+        // Filtered here rather than by a name filter, which would compile a regular expression
+        // and page in the whole regular-expression library at start-up.
+        for (const QString& file : images.entryList(QDir::Files)) {
+            if (file.endsWith(QLatin1String(".png")))
+                files.append({QStringView(file).chopped(4).toInt(), images.filePath(file)});
+        }
         return QIcon(new IconGroupEngine(std::move(files)));
     }
     return {};

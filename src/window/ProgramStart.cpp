@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "ApplicationStyle.h"
 #include "Icons.h"
 #include "ZelvatoConfig.h"
 
@@ -13,6 +14,7 @@ void SetUpApplication() {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELVATO_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setStyle(CreateApplicationStyle());
 }
 
 } // namespace zelvato
