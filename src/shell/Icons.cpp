@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 
 #include <algorithm>
@@ -41,8 +43,7 @@ public:
                                  [wanted](const auto& f) { return f.first >= wanted; });
         if (file == files_.end())
             file = std::prev(files_.end());
-        // Named as PNG: without a format Qt would first load every image plugin to ask it.
-        QPixmap image(file->second, "PNG");
+        QPixmap image = Decoded(file->second);
         if (image.size() != size)
             image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return image;
@@ -66,6 +67,22 @@ public:
     QString key() const override { return QStringLiteral("zelvato.icongroup"); }
 
 private:
+    // Each image is decoded once and kept in the pixmap cache, as QPixmap's own loading does: a
+    // window icon asks for every size, more than once.
+    static QPixmap Decoded(const QString& path) {
+        const QString key = QStringLiteral("zelvato.icongroup:") + path;
+        QPixmap image;
+        if (QPixmapCache::find(key, &image))
+            return image;
+        // Read as PNG by Qt's own reader. Left to detect the format, even when told it, Qt would
+        // first load every image format plugin there is and ask each whether it reads PNG.
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        image = QPixmap::fromImage(reader.read());
+        QPixmapCache::insert(key, image);
+        return image;
+    }
+
     QList<std::pair<int, QString>> files_;
 };
 
