@@ -1,9 +1,11 @@
 #include "ApplicationStyle.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace zelvato {
 
@@ -52,6 +54,8 @@ private:
 
 class ApplicationStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (which == SP_ToolBarHorizontalExtensionButton && !option)
@@ -63,7 +67,9 @@ public:
 } // namespace
 
 QStyle* CreateApplicationStyle() {
-    return new ApplicationStyle;
+    // The style the application would use: the platform's, or the one the user asked for with
+    // -style or QT_STYLE_OVERRIDE.
+    return new ApplicationStyle(QStyleFactory::create(QApplication::style()->name()));
 }
 
 } // namespace zelvato

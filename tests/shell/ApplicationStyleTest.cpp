@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -41,6 +42,17 @@ private slots:
         const QImage drawn = ours.pixmap(QSize(side, side)).toImage();
         QVERIFY(!drawn.isNull());
         QCOMPARE(drawn, theirs.pixmap(QSize(side, side)).toImage());
+    }
+
+    // Whatever style the application was given (here as -style would give it) stays underneath.
+    void keepsTheStyleTheApplicationHas() {
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(QStringLiteral("Windows"));
+        const std::unique_ptr<QStyle> style(CreateApplicationStyle());
+        auto* proxy = qobject_cast<QProxyStyle*>(style.get());
+        QVERIFY(proxy);
+        QCOMPARE(proxy->baseStyle()->name(), QStringLiteral("windows"));
+        QApplication::setStyle(before);
     }
 };
 
