@@ -113,6 +113,15 @@ class DesktopTest : public QObject {
         return form->findChild<T*>(QString::fromLatin1(name));
     }
 
+    // Selects the second mode and clicks into Edit5 through the X server: a focus that no
+    // activation of the window would give.
+    void clickIntoEdit5InTheSecondMode() {
+        QTest::mouseClick(field<QRadioButton>("RadioButton2"), Qt::LeftButton, {}, QPoint(8, 8));
+        MoveMouseTo(ScreenPixels(field("Edit5"), QPoint(5, 5)));
+        Xdotool({"click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
+    }
+
     // Starts another program's window and gives it activation.
     void activateAnotherProgram() {
         test::StartOnHost("xmessage", {"-name", "zelvato-other", "another program"});
@@ -247,10 +256,9 @@ private slots:
 
     void comingBackFromAnotherProgramKeepsTheFocus() {
         QFETCH(QString, before);
-        QTest::mouseClick(field<QRadioButton>("RadioButton2"), Qt::LeftButton, {}, QPoint(8, 8));
-        MoveMouseTo(ScreenPixels(field("Edit5"), QPoint(5, 5)));
-        Xdotool({"click", "1"});
-        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
+        clickIntoEdit5InTheSecondMode();
+        if (QTest::currentTestFailed())
+            return;
 
         if (before == QLatin1String("menu")) {
             Xdotool({"key", "alt+h"});
@@ -288,10 +296,9 @@ private slots:
     void closingAWindowOfTheProgramFocusesEdit1() {
         QFETCH(QString, window);
         QFETCH(QString, closedBy);
-        QTest::mouseClick(field<QRadioButton>("RadioButton2"), Qt::LeftButton, {}, QPoint(8, 8));
-        MoveMouseTo(ScreenPixels(field("Edit5"), QPoint(5, 5)));
-        Xdotool({"click", "1"});
-        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
+        clickIntoEdit5InTheSecondMode();
+        if (QTest::currentTestFailed())
+            return;
 
         if (window == QLatin1String("error")) {
             // Month 13: the button's command shows the error dialog and waits in it, so the key
