@@ -1,5 +1,6 @@
 #include "AboutU.h"
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "Icons.h"
 #include "IdentityTexts.h"
@@ -7,6 +8,7 @@
 #include "WindowPlacement.h"
 #include "WindowManager.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,10 +52,10 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
     setAutoFillBackground(true);
+    // The title stays empty; a screen reader still names the box.
+    setAccessibleName(QStringLiteral("About Zelvato"));
+    Label2->setLink(true);
 
     connect(Label2, &ClickLabel::clicked, this, &TAboutForm::Label2Click);
 
@@ -83,11 +85,36 @@ void TAboutForm::SetTexts() {
 }
 
 void TAboutForm::SetColours() {
+    // The box is the button face with the window text colour on it, where that reads there.
+    const QPalette desktop = QApplication::palette(this);
+    const QColor face = desktop.color(QPalette::Button);
+    QPalette box = palette();
+    box.setColor(QPalette::Window, face);
+    box.setColor(QPalette::WindowText, ReadableTextOn(face, desktop.color(QPalette::WindowText)));
+    setPalette(box);
+
+    // The maker and build lines keep their purple and navy. On a face too dark for them (a dark
+    // colour scheme) they get a light face of their own.
+    const QColor lightFace(240, 240, 240);
     for (const auto& [label, colour] : {std::pair{Label2, QColor(128, 0, 128)},   // purple
                                         std::pair{Label3, QColor(0, 0, 128)}}) {  // navy
+        const bool ownFace = ContrastRatio(face, colour) < kReadableContrast;
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::Window, ownFace ? lightFace : face);
         label->setPalette(palette);
+        label->setAutoFillBackground(ownFace);
+    }
+}
+
+void TAboutForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The desktop's colours changed while the box is open. Setting the box's own colours
+    // changes its palette too; that change is not followed again.
+    if (event->type() == QEvent::PaletteChange && !recolouring_) {
+        recolouring_ = true;
+        SetColours();
+        recolouring_ = false;
     }
 }
 

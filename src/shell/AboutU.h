@@ -48,6 +48,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -74,6 +75,7 @@ private:
     // True from a left press on the background until the box is next activated, which is how
     // the end of an X11 window manager's drag shows.
     bool dragging_ = false;
+    bool recolouring_ = false;
     QIcon makerIcon_;
 #ifdef Q_OS_WIN
     void* makerIconHandle_ = nullptr; // the HICON behind makerIcon_

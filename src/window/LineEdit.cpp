@@ -1,7 +1,14 @@
 #include "LineEdit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <optional>
 
@@ -144,6 +151,37 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(&replaced);
         event->setAccepted(replaced.isAccepted());
     }
+}
+
+void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QPointer<QMenu> menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    if (keyPress_) {
+        // Each item's text carries its shortcut after a tab.
+        for (QAction* action : menu->actions()) {
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+            action->setShortcutVisibleInContextMenu(false);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void LineEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!isReadOnly() || !hasFocus() || hasSelectedText())
+        return;
+    // QLineEdit draws no caret in a read-only field; this one is drawn where it would be.
+    // cursorRect() spans the caret with five pixels of slack on its left and four beyond its
+    // width on its right, and is one pixel taller than the line.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+    const QRect area = cursorRect();
+    QPainter painter(this);
+    painter.fillRect(QRect(area.left() + 5, area.top(), width, area.height() - 1),
+                     palette().color(QPalette::Text));
 }
 
 } // namespace zelvato

@@ -14,7 +14,11 @@ namespace zelvato {
 //   End, Delete, Shift+Insert, ...) keep their usual job and never reach the handler; control
 //   characters (Enter, Escape, Ctrl+letter, Ctrl+Backspace) do;
 // - with a handler, text dropped with the mouse is refused: it would pass no handler, and a
-//   Windows edit field takes no drops either. Pasting stays as it is.
+//   Windows edit field takes no drops either. Pasting stays as it is;
+// - with a handler, the context menu names no shortcut keys: the handler sees Ctrl+letters as
+//   control characters, so the keys the menu would name do nothing here;
+// - read-only, it still shows its caret while it has the focus, as a Windows edit field does:
+//   without it nothing on screen would tell that the focus is there.
 class LineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -28,6 +32,8 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     KeyPressHandler keyPress_;

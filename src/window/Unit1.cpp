@@ -2,6 +2,7 @@
 
 #include "AboutU.h"
 #include "CalendarNames.h"
+#include "Colours.h"
 #include "ConvertError.h"
 #include "DateInput.h"
 #include "Digits.h"
@@ -52,10 +53,34 @@ int InkOverhang(const QFont& font, const QString& text) {
     return static_cast<int>(std::ceil(overhang));
 }
 
-void SetBaseColour(QLineEdit* field, const QColor& colour) {
+// A field's face and the text on it, together: a face set alone keeps the desktop's text colour,
+// which a dark colour scheme makes light.
+void SetFieldColours(QLineEdit* field, const QColor& face, const QColor& text) {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Base, face);
+    palette.setColor(QPalette::Text, text);
     field->setPalette(palette);
+}
+
+bool IsEnterKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    return mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
+// +1 for the arrows that move on through the radio group, -1 for those that move back, 0 else.
+int ArrowStep(const QKeyEvent* key) {
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return 0;
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -84,8 +109,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     SetUpFonts();
     SetUpStatusBar();
     InstallKeyFilters();
+    SetUpAccessibility();
     ConnectHandlers();
     FormCreate();
+    UpdateRadioTabStops();
     CenterOnScreen(this);
 }
 
@@ -134,7 +161,26 @@ void TForm1::InstallKeyFilters() {
     }
 }
 
+void TForm1::SetUpAccessibility() {
+    // Each row label names its field for a screen reader; the labels carry no mnemonic, so
+    // nothing on screen changes.
+    const std::array<std::pair<QLabel*, QWidget*>, 10> rows = {{
+        {Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3},
+        {Label10, Edit4}, {Label6, Edit5}, {Label9, Edit6},
+        {Label5, Edit9}, {Label8, Edit12}, {Label4, Edit7}, {Label7, Edit8},
+    }};
+    for (const auto& [label, field] : rows)
+        label->setBuddy(field);
+    Button1->setAccessibleDescription(
+        QStringLiteral("Converts the date typed on one side to the other calendar"));
+}
+
 void TForm1::ConnectHandlers() {
+    // Enter on "=" converts, as Space does; the arrow keys move within the radio group.
+    Button1->installEventFilter(this);
+    for (QRadioButton* radio : RadioButtons())
+        radio->installEventFilter(this);
+
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (button1Command_)
             std::invoke(button1Command_, this, Button1);
@@ -181,9 +227,7 @@ void TForm1::FormCreate() {
 
     SetEditable(GregorianFields(), true);
     SetEditable(SolarHijriFields(), false);
-    const QColor buttonFace = palette().color(QPalette::Button);
-    for (LineEdit* edit : NameFields())
-        SetBaseColour(edit, buttonFace);
+    ColourFields();
 
     // The window opens in the mode of the first radio button.
     PersianDigits = false;
@@ -191,12 +235,70 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::SetEditable(const DateFields& fields, bool editable) {
-    // An editable group is white; a result group is read-only on the button face colour.
-    const QColor colour = editable ? QColor(Qt::white) : palette().color(QPalette::Button);
-    for (LineEdit* edit : fields) {
+    for (LineEdit* edit : fields)
         edit->setReadOnly(!editable);
-        SetBaseColour(edit, colour);
+}
+
+void TForm1::ColourFields() {
+    // An editable field is white; a read-only one (a result group, the names) takes the button
+    // face. The text on each is the desktop's own text colour for that face where it reads
+    // there, else black or white.
+    const QColor white(Qt::white);
+    const QColor editableText = ReadableTextOn(white, palette().color(QPalette::Text));
+    const QColor buttonFace = palette().color(QPalette::Button);
+    const QColor resultText = ReadableTextOn(buttonFace, palette().color(QPalette::ButtonText));
+    for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields())) {
+        if (edit->isReadOnly())
+            SetFieldColours(edit, buttonFace, resultText);
+        else
+            SetFieldColours(edit, white, editableText);
     }
+    for (LineEdit* edit : NameFields())
+        SetFieldColours(edit, buttonFace, resultText);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The desktop's colours changed while the program runs: the faces follow its button face.
+    if (event->type() == QEvent::PaletteChange && button1Command_)
+        ColourFields();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == Button1 && IsEnterKey(key)) {
+            if (!key->isAutoRepeat())
+                Button1->click();
+            return true;
+        }
+        if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
+            if (const int step = ArrowStep(key)) {
+                SelectNeighbourMode(radio, step);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+std::array<QRadioButton*, 4> TForm1::RadioButtons() const {
+    return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+}
+
+void TForm1::UpdateRadioTabStops() {
+    // Qt hands the Tab stop to whichever radio button last had the focus; here it is always the
+    // selected one, which the mouse may not have left focused.
+    for (QRadioButton* radio : RadioButtons())
+        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TForm1::SelectNeighbourMode(QRadioButton* from, int step) {
+    // Down and Right move on, Up and Left back, round the group in the order of the modes.
+    const auto radios = RadioButtons();
+    const auto at = std::find(radios.begin(), radios.end(), from) - radios.begin();
+    QRadioButton* next = radios[static_cast<std::size_t>((at + step + 4) % 4)];
+    next->click();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -216,10 +318,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
-    // Qt takes the unselected radio buttons of a group out of the tab chain once one of them has
-    // had the focus; here every mode stays a tab stop, so Tab and Shift+Tab reach all four.
-    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        radio->setFocusPolicy(Qt::StrongFocus);
+    UpdateRadioTabStops();
     return QMainWindow::focusNextPrevChild(next);
 }
 
@@ -294,6 +393,8 @@ void TForm1::SwitchMode(const Mode& mode) {
 
     SetEditable(GregorianFields(), mode.fromGregorian);
     SetEditable(SolarHijriFields(), !mode.fromGregorian);
+    ColourFields();
+    UpdateRadioTabStops();
 }
 
 void TForm1::BindButton1(Command command) {

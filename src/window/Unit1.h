@@ -51,6 +51,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -66,6 +68,7 @@ private:
     void SetUpFonts();
     void SetUpStatusBar();
     void InstallKeyFilters();
+    void SetUpAccessibility();
     void ConnectHandlers();
 
     [[nodiscard]] DateFields GregorianFields() const;
@@ -73,8 +76,16 @@ private:
     // Weekday and month names, always read-only.
     [[nodiscard]] std::array<LineEdit*, 6> NameFields() const;
     void SwitchMode(const Mode& mode);
-    // Makes a group of date fields the editable one (white) or a result group (read-only).
+    // Makes a group of date fields the editable one or a result group (read-only).
     void SetEditable(const DateFields& fields, bool editable);
+    // Each field's face and text colours for its state: white for an editable field, the button
+    // face for a read-only one.
+    void ColourFields();
+    [[nodiscard]] std::array<QRadioButton*, 4> RadioButtons() const;
+    // Only the selected mode is a Tab stop, as in a Windows dialog; the arrow keys move within
+    // the group.
+    void UpdateRadioTabStops();
+    void SelectNeighbourMode(QRadioButton* from, int step);
     void BindButton1(Command command);
     void ClearResults(const DateFields& resultFields);
     [[nodiscard]] std::array<std::int32_t, 3> ReadDate(const DateFields& fields) const;

@@ -2,6 +2,7 @@
 // (xdotool) as a person would: window manager drags, activation by other programs, the frame,
 // the keyboard. The same suite runs on Linux (xcb) and, as a Windows program, under Wine.
 #include "AboutU.h"
+#include "DesktopDriver.h"
 #include "DesktopHost.h"
 #include "FontEngine.h"
 #include "TestSupport.h"
@@ -10,6 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -21,40 +25,9 @@
 #include <memory>
 
 using namespace zelvato;
-using zelvato::test::kPatience;
-using zelvato::test::RunOnHost;
-using zelvato::test::XWindowOf;
+using namespace zelvato::test;
 
 namespace {
-
-// One xdotool command, run to its end; the X server queues what it sends for this program.
-void Xdotool(const QStringList& arguments) {
-    (void)RunOnHost("xdotool", arguments);
-}
-
-// Screen pixels, which xdotool speaks, from Qt's device-independent ones.
-QPoint ScreenPixels(const QWidget* widget, QPoint local) {
-    return widget->mapToGlobal(local) * widget->devicePixelRatioF();
-}
-
-void MoveMouseTo(QPoint screen) {
-    // Not --sync: it waits for a motion that never comes when the pointer is already there.
-    Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y())});
-}
-
-QString FocusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
-// True once the window manager calls the window active and the X server sends it the keys:
-// only then does a key typed through the X server reach it.
-bool HoldsTheKeyboard(const QWidget* window) {
-    const QString xid = XWindowOf(window);
-    return window->isActiveWindow() && !xid.isEmpty() &&
-           RunOnHost("xdotool", {"getactivewindow"}).trimmed() == xid &&
-           RunOnHost("xdotool", {"getwindowfocus", "-f"}).trimmed() == xid;
-}
 
 // The _NET_WM_NAME and WM_NAME the window manager reads, through xprop, as it prints them.
 QString WindowManagerTitle(const QWidget* window) {
@@ -95,13 +68,8 @@ class DesktopTest : public QObject {
         TAboutForm* box = AboutForm;
         if (!box)
             qFatal("no about box");
-        waitForKeyboard(box);
+        WaitForKeyboard(box);
         return box;
-    }
-
-    void waitForKeyboard(const QWidget* window) {
-        if (!QTest::qWaitFor([window] { return HoldsTheKeyboard(window); }, kPatience))
-            qFatal("%s never got the keyboard", window->metaObject()->className());
     }
 
     // A point of the main window that the about box, centred on the screen, never covers.
@@ -141,7 +109,7 @@ private slots:
     void init() {
         form = test::ShowActiveMainWindow();
         // Placed, decorated and focused by the window manager.
-        waitForKeyboard(form.get());
+        WaitForKeyboard(form.get());
     }
 
     void cleanup() {
@@ -183,7 +151,7 @@ private slots:
             " [ ${ex#-} -le SLACK ] && [ ${ey#-} -le SLACK ] && break;"
             " $x mousemove $((GX+DX+1)) $((GY+DY)); $x mousemove $((GX+DX)) $((GY+DY)); "
             "n=$((n+1)); done;"
-            " $x mouseup 1; echo $dx $dy >DONE");
+            " $x mouseup 1; echo $dx $dy >DONE.part && mv DONE.part DONE");
         script.replace(QLatin1String("WINDOW"), XWindowOf(box))
             .replace(QLatin1String("PRESSED"), pressed.host)
             .replace(QLatin1String("DONE"), done.host)
@@ -207,7 +175,7 @@ private slots:
         QVERIFY2(qAbs(moved.at(0).toInt() - offset.x()) <= kSlack &&
                      qAbs(moved.at(1).toInt() - offset.y()) <= kSlack,
                  qPrintable(QStringLiteral("moved by %1, %2").arg(moved.at(0), moved.at(1))));
-        waitForKeyboard(box);
+        WaitForKeyboard(box);
         QVERIFY(box->isVisible());
 
         // And it still closes when the user really turns to another window.
@@ -232,7 +200,7 @@ private slots:
             QPointer<TAboutForm> box = openActiveAbout();
             Xdotool({"key", "Escape"});
             QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatience);
-            waitForKeyboard(form.get());
+            WaitForKeyboard(form.get());
         }
         QCOMPARE(AboutForm, nullptr);
         QCOMPARE(form->findChildren<TAboutForm*>().size(), 0);
@@ -272,7 +240,7 @@ private slots:
 
         activateAnotherProgram();
         Xdotool({"windowactivate", "--sync", XWindowOf(form.get())});
-        waitForKeyboard(form.get());
+        WaitForKeyboard(form.get());
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
 
         // Typing goes on where it stopped.
@@ -332,7 +300,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatience);
         }
 
-        waitForKeyboard(form.get());
+        WaitForKeyboard(form.get());
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit1"), kPatience);
         // The window still takes keys: a Tab moves on from Edit1.
         Xdotool({"key", "Tab"});
@@ -358,22 +326,96 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(AboutForm->isActiveWindow(), kPatience);
     }
 
+    // In the first mode the radio group is one stop, RadioButton1, before the fields.
     void tabAndShiftTabThroughEveryStop() {
-        const QStringList order = {"RadioButton1", "RadioButton2", "Edit1",  "Edit2",  "Edit3",
-                                   "Button1",      "Edit4",        "Edit5",  "Edit6",  "Edit7",
-                                   "Edit8",        "Edit9",        "Edit10", "Edit11", "Edit12",
-                                   "RadioButton3", "RadioButton4"};
+        const QStringList order = {"RadioButton1", "Edit1", "Edit2",  "Edit3",  "Button1",
+                                   "Edit4",        "Edit5", "Edit6",  "Edit7",  "Edit8",
+                                   "Edit9",        "Edit10", "Edit11", "Edit12"};
+        const auto n = order.size();
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
-        for (int hop = 1; hop <= order.size(); ++hop) {
+        for (qsizetype hop = 1; hop <= n; ++hop) {
             Xdotool({"key", "Tab"});
-            QTRY_COMPARE_WITH_TIMEOUT(FocusName(), order.at((2 + hop) % order.size()), kPatience);
+            QTRY_COMPARE_WITH_TIMEOUT(FocusName(), order.at((1 + hop) % n), kPatience);
         }
-        for (int hop = 1; hop <= order.size(); ++hop) {
+        for (qsizetype hop = 1; hop <= n; ++hop) {
             Xdotool({"key", "shift+Tab"});
-            QTRY_COMPARE_WITH_TIMEOUT(
-                FocusName(), order.at(((2 - hop) % order.size() + order.size()) % order.size()),
-                kPatience);
+            QTRY_COMPARE_WITH_TIMEOUT(FocusName(), order.at(((1 - hop) % n + n) % n), kPatience);
         }
+    }
+
+    // Each Tab stop looks different on screen while it has the focus, read-only fields included.
+    void everyTabStopShowsThatItHasTheFocus() {
+        QApplication::setCursorFlashTime(0); // a steady caret, so that one look is enough
+        const auto onScreen = [this](const QWidget* widget) {
+            form->repaint(); // drawn and handed to the window system before the look
+            const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+            return widget->screen()->grabWindow(0, at.x(), at.y(), widget->width(),
+                                                widget->height()).toImage();
+        };
+        const QStringList stops = {"Edit2", "Edit3",  "Button1", "Edit4",  "Edit5",
+                                   "Edit6", "Edit7",  "Edit8",   "Edit9",  "Edit10",
+                                   "Edit11", "Edit12", "RadioButton1", "Edit1"};
+        field("Edit4")->setText(QStringLiteral("1400")); // a read-only field with text, too
+        QMap<QString, QImage> unfocused;
+        for (const QString& name : stops.mid(0, stops.size() - 1))
+            unfocused[name] = onScreen(field<QWidget>(qPrintable(name)));
+        QStringList unchanged;
+        for (const QString& name : stops) {
+            Xdotool({"key", "Tab"});
+            QTRY_COMPARE_WITH_TIMEOUT(FocusName(), name, kPatience);
+            if (name == QLatin1String("RadioButton1"))
+                unfocused[QStringLiteral("Edit1")] = onScreen(field<QWidget>("Edit1"));
+            else if (onScreen(field<QWidget>(qPrintable(name))) == unfocused.value(name))
+                unchanged << name;
+        }
+        // Edit1, last: its look without the focus was taken while RadioButton1 had it.
+        QVERIFY(onScreen(field<QWidget>("Edit1")) != unfocused.value(QStringLiteral("Edit1")));
+        QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(u' ')));
+        QApplication::setCursorFlashTime(1000);
+    }
+
+    // A user who tabs to "=" presses Enter; Enter in a date field converts nothing.
+    void enterOnTheFocusedButtonConverts_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Enter") << QStringLiteral("Return");
+        QTest::newRow("keypad Enter") << QStringLiteral("KP_Enter");
+    }
+
+    void enterOnTheFocusedButtonConverts() {
+        QFETCH(QString, key);
+        Xdotool({"type", "2021"});
+        Xdotool({"key", "Tab"});
+        Xdotool({"type", "3"});
+        Xdotool({"key", "Tab"});
+        Xdotool({"type", "21"});
+        Xdotool({"key", key});
+        QTRY_COMPARE_WITH_TIMEOUT(field("Edit3")->text(), QStringLiteral("21"), kPatience);
+        QCOMPARE(field("Edit4")->text(), QString());
+        Xdotool({"key", "Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Button1"), kPatience);
+        Xdotool({"key", key});
+        QTRY_COMPARE_WITH_TIMEOUT(field("Edit4")->text(), QStringLiteral("1400"), kPatience);
+        QCOMPARE(field("Edit7")->text(), QStringLiteral("Sunday"));
+    }
+
+    // The arrow keys on the selected mode select the next one, which switches the mode.
+    void arrowKeysSelectWithinTheRadioGroup() {
+        Xdotool({"key", "shift+Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("RadioButton1"), kPatience);
+        Xdotool({"key", "Down"});
+        QTRY_VERIFY_WITH_TIMEOUT(field<QRadioButton>("RadioButton2")->isChecked(), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit4"), kPatience);
+        QVERIFY(form->Button1Command() == &TForm1::SolarHijri_To_Gregorian);
+
+        // Back to the group: now RadioButton2 is its stop.
+        for (const char* name : {"Button1", "Edit3", "Edit2", "Edit1", "RadioButton2"}) {
+            Xdotool({"key", "shift+Tab"});
+            QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QString::fromLatin1(name), kPatience);
+        }
+        Xdotool({"key", "Right"});
+        QTRY_VERIFY_WITH_TIMEOUT(field<QRadioButton>("RadioButton3")->isChecked(), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit1"), kPatience);
+        QVERIFY(PersianDigits);
     }
 };
 

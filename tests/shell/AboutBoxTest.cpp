@@ -1,9 +1,11 @@
 #include "AboutU.h"
+#include "Colours.h"
 #include "FontEngine.h"
 #include "Icons.h"
 #include "IdentityTexts.h"
 #include "UrlRecorder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -230,6 +232,71 @@ private slots:
         QCOMPARE(recorder.verbs, QStringList{QStringLiteral("open")});
         QCOMPARE(recorder.withOwner, QList<bool>{true});
 #endif
+    }
+
+    // Every line reads on the face under it, in the light default and after the desktop turns
+    // dark while the box is open; the maker and build lines keep their purple and navy.
+    void linesReadOnTheirFaceUnderEveryPalette() {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Button, QColor(0x42, 0x42, 0x42));
+        dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+
+        TAboutForm* box = openAbout();
+        for (const QPalette& palette : {original, dark}) {
+            QApplication::setPalette(palette);
+            QTRY_COMPARE(box->palette().color(QPalette::Window), palette.color(QPalette::Button));
+            for (const char* name : {"Label1", "Label2", "Label3"}) {
+                const QLabel* label = LabelOf(box, name);
+                const QColor ink = label->palette().color(QPalette::WindowText);
+                const QColor face = label->autoFillBackground()
+                                        ? label->palette().color(QPalette::Window)
+                                        : box->palette().color(QPalette::Window);
+                const double contrast = ContrastRatio(ink, face);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                         .arg(name, ink.name(), face.name())
+                                                         .arg(contrast)));
+            }
+            QCOMPARE(LabelOf(box, "Label2")->palette().color(QPalette::WindowText),
+                     QColor(128, 0, 128));
+            QCOMPARE(LabelOf(box, "Label3")->palette().color(QPalette::WindowText),
+                     QColor(0, 0, 128));
+        }
+        QApplication::setPalette(original);
+        QTRY_COMPARE(box->palette().color(QPalette::Window), original.color(QPalette::Button));
+        box->close();
+    }
+
+    // A screen reader names the untitled box, and hears its maker line as a link it can follow.
+    void screenReaderNamesTheBoxAndFollowsItsLink() {
+        test::UrlRecorder recorder;
+        TAboutForm* box = openAbout();
+        QVERIFY(box->windowTitle().isEmpty());
+        QAccessibleInterface* boxAccess = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(boxAccess);
+        QCOMPARE(boxAccess->text(QAccessible::Name), QStringLiteral("About Zelvato"));
+
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(LabelOf(box, "Label2"));
+        QVERIFY(link);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY(link->state().linked);
+        QCOMPARE(link->text(QAccessible::Name),
+                 DecodeHiddenText(AboutMakerA) + u' ' + DecodeHiddenText(AboutMakerB));
+        QCOMPARE(link->text(QAccessible::Description),
+                 QStringLiteral("Click to open the website."));
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl(DecodeHiddenText(AboutWebAddress))});
+
+        // The other lines are plain text with nothing to do.
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(LabelOf(box, "Label3"));
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QVERIFY(!line->actionInterface() || line->actionInterface()->actionNames().isEmpty());
+        box->close();
     }
 
     void openingAndClosingManyTimesLeavesNothingBehind() {

@@ -1,4 +1,5 @@
 #include "AboutU.h"
+#include "Colours.h"
 #include "ExpectedTexts.h"
 #include "FontEngine.h"
 #include "IdentityTexts.h"
@@ -7,11 +8,14 @@
 #include "UrlRecorder.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -146,43 +150,106 @@ private slots:
         QVERIFY(panel2->geometry().right() >= status->width() - 8);
     }
 
-    void tabAndShiftTabReachEveryStop() {
-        // RadioButton1 and 2, the fields and "=", then RadioButton3 and 4, round and round; every
-        // mode stays reachable whichever is selected and whichever had the focus.
-        const QStringList order = {"RadioButton1", "RadioButton2", "Edit1", "Edit2", "Edit3",
-                                   "Button1", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-                                   "Edit9", "Edit10", "Edit11", "Edit12", "RadioButton3",
-                                   "RadioButton4"};
+    // The radio group is one Tab stop, the selected mode, in that button's place: RadioButton1
+    // and 2 come before the fields, RadioButton3 and 4 after them.
+    void radioGroupIsOneTabStopInItsPlace_data() {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QStringList>("order");
+        const QStringList fields = {"Edit1", "Edit2", "Edit3", "Button1", "Edit4", "Edit5",
+                                    "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
+                                    "Edit12"};
+        QTest::newRow("first mode") << "RadioButton1" << QStringList{"RadioButton1"} + fields;
+        QTest::newRow("second mode") << "RadioButton2" << QStringList{"RadioButton2"} + fields;
+        QTest::newRow("third mode") << "RadioButton3" << fields + QStringList{"RadioButton3"};
+        QTest::newRow("fourth mode") << "RadioButton4" << fields + QStringList{"RadioButton4"};
+    }
+
+    void radioGroupIsOneTabStopInItsPlace() {
+        QFETCH(QString, selected);
+        QFETCH(QStringList, order);
+        select(qPrintable(selected));
         const auto focusName = [] { return QApplication::focusWidget()->objectName(); };
-        for (const char* selected : {"RadioButton1", "RadioButton3"}) {
-            select(selected);
-            field("Edit1")->setFocus();
-            for (int hop = 1; hop <= 2 * order.size(); ++hop) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QCOMPARE(focusName(), order.at((2 + hop) % order.size()));
-            }
-            for (int hop = 1; hop <= 2 * order.size(); ++hop) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-                QCOMPARE(focusName(), order.at(((2 - hop) % order.size() + order.size()) %
-                                               order.size()));
-            }
+        const auto start = order.indexOf(focusName());
+        QVERIFY2(start >= 0, qPrintable(focusName()));
+        const auto n = order.size();
+        for (qsizetype hop = 1; hop <= 2 * n; ++hop) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(focusName(), order.at((start + hop) % n));
+        }
+        for (qsizetype hop = 1; hop <= 2 * n; ++hop) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(focusName(), order.at(((start - hop) % n + n) % n));
         }
     }
 
-    void everyModeCanBeSelectedFromTheKeyboard() {
-        for (const char* name : {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton1"}) {
-            for (int hop = 0; hop < 18 && QApplication::focusWidget()->objectName() != name; ++hop)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-            QVERIFY2(field<QRadioButton>(name)->isChecked(), name);
-            // Still one group: exactly one mode is selected.
-            int checked = 0;
-            for (const char* other : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
-                checked += field<QRadioButton>(other)->isChecked() ? 1 : 0;
-            QCOMPARE(checked, 1);
-        }
-        QVERIFY(form->Button1Command() == &TForm1::Gregorian_To_SolarHijri);
+    // An arrow key on the focused mode selects the next or previous one round the group, and
+    // that switches the mode as a click does, focus included.
+    void arrowKeysSelectWithinTheRadioGroup_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Down") << "RadioButton1" << int(Qt::Key_Down) << "RadioButton2" << "Edit4";
+        QTest::newRow("Right") << "RadioButton2" << int(Qt::Key_Right) << "RadioButton3"
+                               << "Edit1";
+        QTest::newRow("Down at the end wraps") << "RadioButton4" << int(Qt::Key_Down)
+                                               << "RadioButton1" << "Edit1";
+        QTest::newRow("Up at the start wraps") << "RadioButton1" << int(Qt::Key_Up)
+                                               << "RadioButton4" << "Edit4";
+        QTest::newRow("Left") << "RadioButton3" << int(Qt::Key_Left) << "RadioButton2" << "Edit4";
+    }
+
+    void arrowKeysSelectWithinTheRadioGroup() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, selected);
+        QFETCH(QString, focus);
+        select(qPrintable(from));
+        // Reached from the keyboard: the selected mode is the group's Tab stop.
+        for (int hop = 0; hop < 16 && QApplication::focusWidget()->objectName() != from; ++hop)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), from);
+
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        int checked = 0;
+        for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+            checked += field<QRadioButton>(name)->isChecked() ? 1 : 0;
+        QCOMPARE(checked, 1);
+        QVERIFY(field<QRadioButton>(qPrintable(selected))->isChecked());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        const bool fromGregorian = focus == QLatin1String("Edit1");
+        QVERIFY(form->Button1Command() == (fromGregorian ? &TForm1::Gregorian_To_SolarHijri
+                                                         : &TForm1::SolarHijri_To_Gregorian));
+        QCOMPARE(PersianDigits, selected >= QLatin1String("RadioButton3"));
+        QCOMPARE(field("Edit1")->isReadOnly(), !fromGregorian);
+    }
+
+    void enterOnTheFocusedButtonConverts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+
+    void enterOnTheFocusedButtonConverts() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QTest::keyClicks(field("Edit1"), "2021");
+        QTest::keyClicks(field("Edit2"), "3");
+        QTest::keyClicks(field("Edit3"), "21");
+        // Enter in a date field converts nothing.
+        QTest::keyClick(field("Edit3"), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(field("Edit4")->text(), QString());
+
+        field("Edit3")->setFocus();
+        QTest::keyClick(field("Edit3"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field<QPushButton>("Button1"));
+        QTest::keyClick(field<QPushButton>("Button1"), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(field("Edit4")->text(), QStringLiteral("1400"));
+        QCOMPARE(field("Edit7")->text(), QStringLiteral("Sunday"));
     }
 
     // ---- Conversions ---------------------------------------------------------------------
@@ -532,6 +599,133 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(0x0667),
                             QString::fromUtf16(u"\u0667"), Qt::NoModifier);
         QCOMPARE(edit->text(), QString());
+    }
+
+    // The date fields' menu names none of the Ctrl shortcuts that the key filter discards; the
+    // name fields, which take Ctrl+C and Ctrl+A, keep theirs.
+    void contextMenuNamesOnlyShortcutsThatWork_data() {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<bool>("shortcutsShown");
+        QTest::newRow("editable date field") << "Edit1" << false;
+        QTest::newRow("read-only date field") << "Edit4" << false;
+        QTest::newRow("name field") << "Edit7" << true;
+    }
+
+    void contextMenuNamesOnlyShortcutsThatWork() {
+        QFETCH(QString, fieldName);
+        QFETCH(bool, shortcutsShown);
+        QLineEdit* edit = field(qPrintable(fieldName));
+        edit->setText(QStringLiteral("12"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &event);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList withShortcut, items;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            items << action->text();
+            if (action->text().contains(QLatin1Char('\t')))
+                withShortcut << action->text();
+        }
+        menu->close();
+        QVERIFY2(items.size() >= 2, qPrintable(items.join(u'|')));
+        if (shortcutsShown)
+            QVERIFY2(!withShortcut.isEmpty(), qPrintable(items.join(u'|')));
+        else
+            QVERIFY2(withShortcut.isEmpty(), qPrintable(withShortcut.join(u'|')));
+    }
+
+    // A read-only field shows its caret while it has the focus, where an editable field with the
+    // same text would draw it; without the focus, none.
+    void readOnlyFieldShowsItsCaretWhereAnEditableOneWould() {
+        QApplication::setCursorFlashTime(0); // a caret that does not blink
+        const auto caretColumns = [](QLineEdit* edit) {
+            // What the focus adds inside the frame: the caret, and no focus frame.
+            edit->clearFocus();
+            const QImage without = edit->grab().toImage();
+            edit->setFocus();
+            const QImage with = edit->grab().toImage();
+            QList<int> columns;
+            for (int x = 4; x < with.width() - 4; ++x) {
+                int changed = 0;
+                for (int y = 4; y < with.height() - 4; ++y)
+                    changed += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+                if (changed >= 8)
+                    columns << x;
+            }
+            return columns;
+        };
+        field("Edit1")->setText(QStringLiteral("1400"));
+        field("Edit4")->setText(QStringLiteral("1400"));
+        const QList<int> editable = caretColumns(field("Edit1"));
+        const QList<int> readOnly = caretColumns(field("Edit4"));
+        QVERIFY(field("Edit4")->isReadOnly());
+        QCOMPARE(editable.size(), 1);
+        QCOMPARE(readOnly, editable);
+        QApplication::setCursorFlashTime(1000);
+    }
+
+    // ---- What a screen reader hears ---------------------------------------------------------
+
+    void screenReaderHearsWhatEachControlIs() {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
+            field<QPushButton>("Button1"));
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("="));
+        QVERIFY2(button->text(QAccessible::Description).contains(QLatin1String("Convert")),
+                 qPrintable(button->text(QAccessible::Description)));
+
+        // Each row label labels the field beside it on its row.
+        const std::array<std::pair<const char*, const char*>, 10> rows = {{
+            {"Label1", "Edit1"}, {"Label2", "Edit2"}, {"Label3", "Edit3"},
+            {"Label10", "Edit4"}, {"Label6", "Edit5"}, {"Label9", "Edit6"},
+            {"Label5", "Edit9"}, {"Label8", "Edit12"}, {"Label4", "Edit7"}, {"Label7", "Edit8"},
+        }};
+        for (const auto& [labelName, fieldName] : rows) {
+            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(
+                field<QLabel>(labelName));
+            QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field(fieldName));
+            bool labelled = false;
+            for (const auto& [other, relation] : edit->relations(QAccessible::Label))
+                labelled = labelled || other == label;
+            QVERIFY2(labelled, fieldName);
+            QVERIFY2(!field<QLabel>(labelName)->text().contains(u'&'), labelName);
+        }
+    }
+
+    // ---- Colours ---------------------------------------------------------------------------
+
+    // Every field's text reads on its face, under the light default and after the desktop
+    // switches to dark colours while the program runs; the faces stay white and the button face.
+    void fieldTextReadsOnItsFaceUnderEveryPalette() {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        for (const auto& [role, colour] :
+             {std::pair{QPalette::Window, QColor(0x35, 0x35, 0x35)},
+              std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
+              std::pair{QPalette::Button, QColor(0x42, 0x42, 0x42)},
+              std::pair{QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0)},
+              std::pair{QPalette::Base, QColor(0x2a, 0x2a, 0x2a)},
+              std::pair{QPalette::Text, QColor(Qt::white)}})
+            dark.setColor(role, colour);
+
+        select("RadioButton2");
+        for (const QPalette& palette : {original, dark}) {
+            QApplication::setPalette(palette);
+            // The window hears of it through its event loop.
+            QTRY_COMPARE(form->palette().color(QPalette::Button), palette.color(QPalette::Button));
+            for (int i = 1; i <= 12; ++i) {
+                const QPalette shown = editField(i)->palette();
+                const QColor face = shown.color(QPalette::Base);
+                const bool editable = i >= 4 && i <= 6;
+                QCOMPARE(face, editable ? QColor(Qt::white) : palette.color(QPalette::Button));
+                const double contrast = ContrastRatio(face, shown.color(QPalette::Text));
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("Edit%1: %2:1 (%3 on %4)").arg(i).arg(contrast).arg(shown.color(QPalette::Text).name(), face.name())));
+            }
+        }
+        QApplication::setPalette(original);
+        QTRY_COMPARE(form->palette().color(QPalette::Button), original.color(QPalette::Button));
     }
 
     // ---- Activation and the web link -----------------------------------------------------
