@@ -1,0 +1,166 @@
+"""Reads the running program as a screen reader does, through AT-SPI, while driving it from the
+keyboard (xdotool): what each Tab stop says (role, name, description), one conversion, one error
+dialog, the about box and its link. Prints the listing and fails on what a user would miss."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PATIENCE = 20.0
+failures = []
+
+
+def wait_for(condition, what):
+    end = time.monotonic() + PATIENCE
+    while time.monotonic() < end:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.05)
+    sys.exit(f"gave up waiting for {what}")
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", text], check=True)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name.lower() == "zelvato":
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def focused():
+    app = application()
+    if app is None:
+        return None
+    # A container may call itself focused along with the control inside it: the innermost counts.
+    found = None
+    for node in walk(app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            found = node
+    return found
+
+
+def describe(node):
+    return f"{node.getRoleName()} \"{node.name}\"" + (
+        f" ({node.description})" if node.description else "")
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def expect(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def read_focus(expected_name):
+    node = wait_for(lambda: (lambda f: f if f is not None and f.name == expected_name else None)(
+        focused()), f"focus on {expected_name!r}")
+    labels = labelled_by(node)
+    line = describe(node) + (f", labelled by {', '.join(labels)}" if labels else "")
+    text = None
+    try:
+        text = node.queryText().getText(0, -1)
+    except NotImplementedError:
+        pass
+    if text and node.getRoleName() != "push button":
+        line += f": {text}"
+    print("  " + line)
+    return node
+
+
+app = wait_for(application, "the program on the accessibility bus")
+wait_for(lambda: focused() is not None and focused().name == "Gregorian year", "focus in Edit1")
+
+print("A conversion, typed and read in focus order:")
+type_text("2021")
+read_focus("Gregorian year")
+key("Tab"); type_text("3"); read_focus("Gregorian month")
+key("Tab"); type_text("21"); read_focus("Gregorian day")
+key("Tab")
+button = read_focus("=")
+expect(button.getRoleName() == "push button", "\"=\" is no push button")
+expect("onvert" in button.description, "\"=\" has no description of what it does")
+key("Return")
+tab_order = ["Solar Hijri year", "Solar Hijri month", "Solar Hijri day", "Weekday name, English",
+             "Weekday name, Persian", "Gregorian month name, English",
+             "Solar Hijri month name, Persian", "Gregorian month name, Persian",
+             "Solar Hijri month name, English", "Gregorian To Solar-Hijri"]
+results = {}
+for name in tab_order:
+    key("Tab")
+    node = read_focus(name)
+    try:
+        results[name] = node.queryText().getText(0, -1)
+    except NotImplementedError:
+        pass
+expect(results.get("Solar Hijri year") == "1400", f"the result reads {results.get('Solar Hijri year')!r}")
+expect(results.get("Weekday name, English") == "Sunday",
+       f"the weekday reads {results.get('Weekday name, English')!r}")
+year = [n for n in walk(app) if n.name == "Gregorian year"][0]
+expect(labelled_by(year) == ["Year"], f"Edit1 is labelled by {labelled_by(year)}")
+
+print("An error dialog:")
+key("Tab")
+read_focus("Gregorian year")
+key("Tab"); key("BackSpace"); type_text("13")
+key("Tab"); key("Tab")
+read_focus("=")
+key("Return")
+alert = wait_for(lambda: next((n for n in walk(application()) if n.getRoleName() == "alert"),
+                              None), "the error dialog")
+texts = [n.name for n in walk(alert) if n.getRoleName() == "label" and n.name]
+print(f"  {describe(alert)}: {' / '.join(t.replace(chr(13), '').replace(chr(10), ' | ') for t in texts)}")
+expect(any("Invalid month value" in t for t in texts), "the dialog's English text is not read")
+read_focus("OK")
+key("Return")
+wait_for(lambda: not any(n.getRoleName() == "alert" for n in walk(application())),
+         "the dialog to close")
+
+print("The about box:")
+key("alt+h")
+wait_for(lambda: any(n.getRoleName() == "menu item" and n.name == "About" and
+                     n.getState().contains(pyatspi.STATE_SHOWING) for n in walk(application())),
+         "the Help menu")
+key("a")
+box = wait_for(lambda: next((n for n in walk(application())
+                             if n.getRoleName() == "dialog" and n.name == "About Zelvato"), None),
+               "a dialog named \"About Zelvato\"")
+print(f"  {describe(box)}")
+links = [n for n in walk(box) if n.getRoleName() == "link"]
+expect(len(links) == 1, f"the box has {len(links)} links")
+for link in links:
+    action = link.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    print(f"  {describe(link)}, actions: {', '.join(names)}")
+    expect(names == ["Press"], f"the link's actions are {names}")
+    action.doAction(0)
+    opened = wait_for(lambda: os.path.exists(os.environ["ZELVATO_OPENED"]), "the web page to open")
+    with open(os.environ["ZELVATO_OPENED"]) as note:
+        print(f"  the link opened {note.read().strip()}")
+
+for failure in failures:
+    print("FAIL: " + failure)
+sys.exit(1 if failures else 0)

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# What a screen reader reads of the program, through AT-SPI: the program itself on a virtual
+# desktop with the accessibility bus, driven from the keyboard, read by screen-reader.py.
+#
+#   screen-reader.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/desktop.sh"
+start_desktop openbox
+
+scratch=$(mktemp -d)
+trap 'stop_desktop; rm -rf "$scratch"' EXIT
+# The program hands web addresses to xdg-open; this one notes them instead of starting a
+# browser, and the note appears whole, by rename.
+mkdir "$scratch/bin"
+cat >"$scratch/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$1" >>"$scratch/opened.part" && cp "$scratch/opened.part" "$scratch/opened.new" &&
+    mv "$scratch/opened.new" "$scratch/opened"
+SCRIPT
+chmod +x "$scratch/bin/xdg-open"
+
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ZELVATO_OPENED="$scratch/opened"
+export PATH="$scratch/bin:$PATH"
+# A session bus of its own, with the accessibility bus on it.
+dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    "$0" &
+    app=$!
+    status=0
+    /usr/bin/python3 "$1" || status=$?
+    kill "$app" "$launcher" 2>/dev/null || true
+    wait 2>/dev/null || true
+    exit $status' "$program" "$here/screen-reader.py"
