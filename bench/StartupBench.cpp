@@ -1,6 +1,6 @@
-// Start-up time and peak memory: Zelvato against a bare Qt program that shows one empty QWidget
-// and against one that shows a QLabel with Persian text (the fair baseline: it pays for the font
-// database as Zelvato does). Run it through bench/startup.sh, which keeps one X server and one
+// Start-up time and peak memory: Zelvato against a bare Qt program that shows one empty QWidget,
+// against one that shows a QLabel with Persian text (it pays for the font database as Zelvato
+// does), and against the same window built by plain Qt (the window's own floor). Run it through bench/startup.sh, which keeps one X server and one
 // session bus for all starts.
 // The probes are started in turn, many times; the time runs from just before the process is
 // started to its "painted" line, the memory is the child's peak resident set (wait4). Min,
@@ -80,30 +80,33 @@ Stats RatioSummary(const std::vector<double>& ours, const std::vector<double>& t
 }
 
 void Compare(const std::string& dir, const char* platform, int runs) {
-    const char* const names[] = {"zelvato", "bare", "label"};
-    std::vector<double> time[3], memory[3];
+    constexpr int kProbes = 4;
+    const char* const names[kProbes] = {"zelvato", "bare", "label", "same"};
+    std::vector<double> time[kProbes], memory[kProbes];
     for (const char* name : names) // warm the file cache
         RunOnce(dir + "/startup_probe_" + name, platform);
     // Interleaved, so that whatever else the machine does falls on all three alike.
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < 3; ++p) {
+        for (int p = 0; p < kProbes; ++p) {
             const Sample sample = RunOnce(dir + "/startup_probe_" + names[p], platform);
             time[p].push_back(sample.milliseconds);
             memory[p].push_back(static_cast<double>(sample.peakKilobytes));
         }
     }
-    const char* const labels[] = {"Zelvato", "bare QWidget", "Persian QLabel"};
+    const char* const labels[kProbes] = {"Zelvato", "bare QWidget", "Persian QLabel",
+                                         "same window"};
+    const char* const goals[kProbes] = {"", "", "   (goal: medians <= 1.10)",
+                                        "   (goal: medians <= 1.05)"};
     std::printf("%s, %d starts each (min / median / max):\n", platform, runs);
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < kProbes; ++p) {
         const Stats t = Summary(time[p]), m = Summary(memory[p]);
         std::printf("  %-15s first frame %6.1f / %6.1f / %6.1f ms   peak RSS %6.0f / %6.0f / %6.0f KiB\n",
                     labels[p], t.min, t.median, t.max, m.min, m.median, m.max);
     }
-    for (int p = 1; p < 3; ++p) {
+    for (int p = 1; p < kProbes; ++p) {
         const Stats t = RatioSummary(time[0], time[p]), m = RatioSummary(memory[0], memory[p]);
         std::printf("  Zelvato / %-15s time %.2f / %.2f / %.2f   memory %.2f / %.2f / %.2f%s\n",
-                    labels[p], t.min, t.median, t.max, m.min, m.median, m.max,
-                    p == 2 ? "   (goal: medians <= 1.10)" : "");
+                    labels[p], t.min, t.median, t.max, m.min, m.median, m.max, goals[p]);
     }
 }
 

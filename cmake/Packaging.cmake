@@ -18,7 +18,7 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    foreach(size 16 32 48 128 256)
+    foreach(size 16 32 48 64 128 256)
         install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zelvato-${size}.png
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
                 RENAME ${ZELVATO_APP_ID}.png)

@@ -55,11 +55,18 @@ for file in /usr/bin/zelvato /usr/share/applications/$app_id.desktop \
     /usr/share/doc/zelvato/copyright /usr/share/doc/zelvato/changelog.gz \
     /usr/share/man/man1/zelvato.1.gz \
     /usr/share/metainfo/$app_id.metainfo.xml \
-    /usr/share/icons/hicolor/48x48/apps/$app_id.png \
     /usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
     [ -f "$file" ] || { echo "package check: $file is missing" >&2; exit 1; }
 done
-appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml >/dev/null
+# Every icon size that the sources hold.
+for icon in resources/icons/zelvato-*.png; do
+    size=${icon##*-}
+    size=${size%.png}
+    file=/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    [ -f "$file" ] || { echo "package check: $file is missing" >&2; exit 1; }
+done
+desktop-file-validate /usr/share/applications/$app_id.desktop
+appstreamcli validate --pedantic --no-net /usr/share/metainfo/$app_id.metainfo.xml >/dev/null
 
 QT_QPA_PLATFORM=offscreen /usr/bin/zelvato >/dev/null 2>&1 &
 pid=$!

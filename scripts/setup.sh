@@ -29,6 +29,7 @@ if [ "${1:-}" = "windows" ]; then
         qt6-base-dev-tools  # moc, uic and rcc of the same Qt version, run on this machine
         dpkg-dev            # apt-get source (Qt's sources)
         wine wine64         # runs the Windows program and its tests
+    icoutils            # reads the executable's icon resources (wrestool)
         openbox xdotool x11-utils xclip imagemagick # a desktop to drive and photograph
         zip unzip
         wixl msitools       # builds and reads the Windows Installer package

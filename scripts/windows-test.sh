@@ -15,13 +15,15 @@ export ZELVATO_WINDOWS_MSI ZELVATO_WINDOWS_STAGE
 source scripts/desktop.sh
 start_desktop openbox
 
-# Throwaway Wine prefixes for this run: one with the screen at 96 dpi, one at 144 dpi.
+# Throwaway Wine prefixes for this run: one with the screen at 96 dpi, one at 144 dpi, and one at
+# 96 dpi in the high-contrast black colour scheme.
 scratch=$(mktemp -d)
 export ZELVATO_WINEPREFIX=$scratch/wine
 finish() {
     local dpi
-    for dpi in 96 144; do
-        WINEPREFIX=$ZELVATO_WINEPREFIX-$dpi wineserver -k 2>/dev/null || true
+    local prefix
+    for prefix in 96 144 96-high-contrast-black; do
+        WINEPREFIX=$ZELVATO_WINEPREFIX-$prefix wineserver -k 2>/dev/null || true
     done
     stop_desktop
     rm -rf "$scratch"
@@ -33,6 +35,8 @@ for dpi in 96 144; do
     echo "Making a Wine prefix at $dpi dpi ..."
     make_wine_prefix "$ZELVATO_WINEPREFIX-$dpi" "$dpi"
 done
+echo "Making a Wine prefix in the high-contrast black colours ..."
+make_wine_prefix "$ZELVATO_WINEPREFIX-96-high-contrast-black" 96 high-contrast-black
 unset WINEPREFIX
 
 unzip -q "$zip" -d "$scratch/app"

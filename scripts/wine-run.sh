@@ -6,7 +6,8 @@
 #
 # DLL_DIRS: the folders (":"-separated) that hold the DLLs the program imports (Qt, the compiler
 # runtime). The Wine prefix and display come from scripts/windows-test.sh, which sets
-# ZELVATO_WINEPREFIX; ZELVATO_WINE_DPI=144 picks its prefix whose screen is at 144 dpi.
+# ZELVATO_WINEPREFIX; ZELVATO_WINE_DPI=144 picks its prefix whose screen is at 144 dpi, and
+# ZELVATO_WINE_COLOURS=high-contrast-black the one in that colour scheme.
 set -euo pipefail
 
 if [ -z "${ZELVATO_WINEPREFIX:-}" ]; then
@@ -16,7 +17,7 @@ fi
 dll_dirs=$1
 shift
 
-export WINEPREFIX=$ZELVATO_WINEPREFIX-${ZELVATO_WINE_DPI:-96}
+export WINEPREFIX=$ZELVATO_WINEPREFIX-${ZELVATO_WINE_DPI:-96}${ZELVATO_WINE_COLOURS:+-$ZELVATO_WINE_COLOURS}
 export WINEDEBUG=${WINEDEBUG:--all}
 # Wine takes Windows paths here; Z: is the root of this machine's file system.
 WINEPATH=$(tr ':' '\n' <<<"$dll_dirs" | sed -e 's|/|\\|g' -e 's|^|Z:|' | paste -sd';')

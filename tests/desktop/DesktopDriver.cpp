@@ -28,9 +28,14 @@ QString FocusName() {
 
 bool HoldsTheKeyboard(const QWidget* window) {
     const QString xid = XWindowOf(window);
-    return window->isActiveWindow() && !xid.isEmpty() &&
-           RunOnHost("xdotool", {"getactivewindow"}).trimmed() == xid &&
-           RunOnHost("xdotool", {"getwindowfocus", "-f"}).trimmed() == xid;
+    // Between two windows no window is active, and xdotool says so by failing: that is a "no".
+    const auto ask = [](const char* question) {
+        return RunOnHost("env", {"sh", "-c", QStringLiteral("xdotool %1 2>/dev/null; true")
+                                                 .arg(QLatin1String(question))})
+            .trimmed();
+    };
+    return window->isActiveWindow() && !xid.isEmpty() && ask("getactivewindow") == xid &&
+           ask("getwindowfocus -f") == xid;
 }
 
 void WaitForKeyboard(const QWidget* window) {

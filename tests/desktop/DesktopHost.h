@@ -33,6 +33,10 @@ struct HostFile {
 // is released).
 void StartScriptOnHost(const QString& script);
 
+// True where the platform's native theme draws buttons and menu bars (Windows with visual
+// styles on); false on X11, where Qt's own style draws them from its palette.
+[[nodiscard]] bool NativeThemeDrawsControls();
+
 // Starts a program of the host that runs until StopOnHost() is given the same name.
 void StartOnHost(const char* program, const QStringList& arguments);
 void StopOnHost(const char* program);

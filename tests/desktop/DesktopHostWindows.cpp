@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <windows.h>
+#include <uxtheme.h>
 
 #include <map>
 #include <string>
@@ -65,6 +66,10 @@ HostFile ScratchOnHost(const char* name) {
 
 void StartScriptOnHost(const QString& script) {
     StartShell(script);
+}
+
+bool NativeThemeDrawsControls() {
+    return IsThemeActive() && IsAppThemed();
 }
 
 QString XWindowOf(const QWidget* window) {

@@ -36,6 +36,10 @@ void StartScriptOnHost(const QString& script) {
         qFatal("could not start /bin/sh");
 }
 
+bool NativeThemeDrawsControls() {
+    return false;
+}
+
 QString XWindowOf(const QWidget* window) {
     return QString::number(window->winId());
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -62,6 +63,20 @@ QImage OnScreen(const QWidget* window, QRect area) {
     return window->screen()->grabWindow(0, at.x(), at.y(), area.width(), area.height()).toImage();
 }
 
+// The same, once the screen has caught up with what was drawn: Wine hands a window's pixels to
+// the X server a little later, so the area is looked at until three looks in a row agree.
+QImage SettledOnScreen(const QWidget* window, QRect area) {
+    QImage last = OnScreen(window, area);
+    int agreeing = 1;
+    QTest::qWaitFor([&] {
+        const QImage now = OnScreen(window, area);
+        agreeing = now == last ? agreeing + 1 : 1;
+        last = now;
+        return agreeing >= 3;
+    }, kPatience);
+    return last;
+}
+
 Measured Measure(const QImage& image) {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
@@ -97,12 +112,16 @@ class ReadabilityTest : public QObject {
 
     // Measures one text as the screen shows it, and notes it when it does not read.
     void check(const QString& what, const QWidget* widget, QRect area = {}) {
+        if (!widget) {
+            unreadable << what + QStringLiteral(": not found");
+            return;
+        }
         QWidget* window = widget->window();
         window->repaint(); // drawn and handed to the window system before the look
         if (area.isNull())
             area = TextArea(widget);
         const QRect inWindow(widget->mapTo(window, area.topLeft()), area.size());
-        const Measured m = Measure(OnScreen(window, inWindow));
+        const Measured m = Measure(SettledOnScreen(window, inWindow));
         const QString line = QStringLiteral("%1: %2 on %3, %4:1")
                                  .arg(what, m.ink.name(), m.background.name())
                                  .arg(m.contrast, 0, 'f', 2);
@@ -137,9 +156,10 @@ class ReadabilityTest : public QObject {
 
     void checkAboutBox(const QString& when) {
         form->findChild<QAction*>(QStringLiteral("About2"))->trigger();
-        TAboutForm* box = AboutForm;
+        QPointer<TAboutForm> box = AboutForm;
         QVERIFY(box);
         WaitForKeyboard(box);
+        QVERIFY(box);
         for (const char* name : {"Label1", "Label2", "Label3"})
             check(when + QStringLiteral("about ") + QLatin1String(name),
                   box->findChild<QLabel*>(QString::fromLatin1(name)));
@@ -171,6 +191,8 @@ class ReadabilityTest : public QObject {
         Xdotool({"key", "Return"});
         QTRY_VERIFY_WITH_TIMEOUT(measured, kPatience);
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kPatience);
+        // The window has the keyboard back before anything else opens.
+        WaitForKeyboard(form.get());
         // The results again, for what is measured next.
         field<QLineEdit>("Edit2")->setText(QStringLiteral("3"));
         field<QPushButton>("Button1")->click();
@@ -183,7 +205,7 @@ class ReadabilityTest : public QObject {
         if (dir.isEmpty())
             return;
         QDir().mkpath(dir);
-        OnScreen(window, window->rect()).save(dir + QLatin1Char('/') + name + QLatin1String(".png"));
+        SettledOnScreen(window, window->rect()).save(dir + QLatin1Char('/') + name + QLatin1String(".png"));
     }
 
 public:
@@ -221,6 +243,10 @@ private slots:
     }
 
     void everyTextReadsOnItsBackground() {
+        // A run meant for a dark desktop that came up light would prove nothing of the dark.
+        if (qEnvironmentVariableIntValue("ZELVATO_EXPECT_DARK"))
+            QVERIFY2(QApplication::palette().color(QPalette::Window).lightnessF() < 0.4,
+                     qPrintable(QApplication::palette().color(QPalette::Window).name()));
         form = ShowActiveMainWindow();
         WaitForKeyboard(form.get());
 
@@ -239,7 +265,16 @@ private slots:
         checkErrorDialog(QString());
         checkAboutBox(QString());
 
-        // The desktop turns dark while the program runs.
+        // The desktop turns dark while the program runs. Windows changes its colours only with a
+        // high-contrast or dark scheme, and turns its visual styles off for both; while they are
+        // on, the native theme draws the button faces and the menu bar light whatever Qt's
+        // palette says, so a dark palette there is no desktop a user can have.
+        if (NativeThemeDrawsControls()) {
+            qInfo("visual styles on: no change of colours at run time to try");
+            qInfo().noquote() << report.join(u'\n');
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1String("; "))));
+            return;
+        }
         QPalette dark = QApplication::palette();
         for (const auto& [role, colour] :
              {std::pair{QPalette::Window, QColor(0x30, 0x30, 0x30)},
