@@ -3,6 +3,7 @@
 #include "DesktopHost.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -36,6 +37,27 @@ bool HoldsTheKeyboard(const QWidget* window) {
     };
     return window->isActiveWindow() && !xid.isEmpty() && ask("getactivewindow") == xid &&
            ask("getwindowfocus -f") == xid;
+}
+
+QImage SettledOnScreen(const QWidget* window, QRect area) {
+    const auto look = [&] {
+        const QPoint at = window->mapToGlobal(area.topLeft());
+        return window->screen()->grabWindow(0, at.x(), at.y(), area.width(), area.height())
+            .toImage();
+    };
+    // Wine hands a window's pixels to the X server a little after they were drawn: the area is
+    // looked at until three looks in a row agree.
+    QImage last = look();
+    int agreeing = 1;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QImage now = look();
+            agreeing = now == last ? agreeing + 1 : 1;
+            last = now;
+            return agreeing >= 3;
+        },
+        kPatience);
+    return last;
 }
 
 void WaitForKeyboard(const QWidget* window) {

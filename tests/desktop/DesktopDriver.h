@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,10 @@ void MoveMouseTo(QPoint screen);
 // True once the window manager calls the window active and the X server sends it the keys:
 // only then does a key typed through the X server reach it.
 [[nodiscard]] bool HoldsTheKeyboard(const QWidget* window);
+
+// What the screen shows of an area of a window, in the window's coordinates, once the screen has
+// caught up with what was drawn.
+[[nodiscard]] QImage SettledOnScreen(const QWidget* window, QRect area);
 
 // Waits until the window holds the keyboard; a fatal test error if it never does.
 void WaitForKeyboard(const QWidget* window);

@@ -348,9 +348,8 @@ private slots:
         QApplication::setCursorFlashTime(0); // a steady caret, so that one look is enough
         const auto onScreen = [this](const QWidget* widget) {
             form->repaint(); // drawn and handed to the window system before the look
-            const QPoint at = widget->mapToGlobal(QPoint(0, 0));
-            return widget->screen()->grabWindow(0, at.x(), at.y(), widget->width(),
-                                                widget->height()).toImage();
+            return SettledOnScreen(form.get(), QRect(widget->mapTo(form.get(), QPoint(0, 0)),
+                                                     widget->size()));
         };
         const QStringList stops = {"Edit2", "Edit3",  "Button1", "Edit4",  "Edit5",
                                    "Edit6", "Edit7",  "Edit8",   "Edit9",  "Edit10",

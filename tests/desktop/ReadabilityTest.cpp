@@ -57,26 +57,6 @@ QRect TextArea(const QWidget* widget) {
     return widget->rect().adjusted(4, 4, -4, -4); // a push button inside its bevel
 }
 
-// What the screen shows of an area of a window, in the window's coordinates.
-QImage OnScreen(const QWidget* window, QRect area) {
-    const QPoint at = window->mapToGlobal(area.topLeft());
-    return window->screen()->grabWindow(0, at.x(), at.y(), area.width(), area.height()).toImage();
-}
-
-// The same, once the screen has caught up with what was drawn: Wine hands a window's pixels to
-// the X server a little later, so the area is looked at until three looks in a row agree.
-QImage SettledOnScreen(const QWidget* window, QRect area) {
-    QImage last = OnScreen(window, area);
-    int agreeing = 1;
-    QTest::qWaitFor([&] {
-        const QImage now = OnScreen(window, area);
-        agreeing = now == last ? agreeing + 1 : 1;
-        last = now;
-        return agreeing >= 3;
-    }, kPatience);
-    return last;
-}
-
 Measured Measure(const QImage& image) {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
@@ -237,7 +217,7 @@ private slots:
         label.show();
         QVERIFY(QTest::qWaitForWindowExposed(&label));
         label.repaint();
-        const Measured m = Measure(OnScreen(&label, label.rect()));
+        const Measured m = Measure(SettledOnScreen(&label, label.rect()));
         QCOMPARE(m.background, QColor(Qt::white));
         QVERIFY2(qAbs(m.contrast - expected) < 0.01, qPrintable(QString::number(m.contrast)));
     }
