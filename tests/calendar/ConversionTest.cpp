@@ -16,6 +16,9 @@ namespace zelvato {
 std::ostream& operator<<(std::ostream& os, const TSolarHijriDate& d) {
     return os << d.Year << '-' << d.Month << '-' << d.Day;
 }
+std::ostream& operator<<(std::ostream& os, const GregorianYmd& d) {
+    return os << d.Year << '-' << d.Month << '-' << d.Day;
+}
 } // namespace zelvato
 
 using namespace zelvato;
@@ -200,6 +203,78 @@ TEST_P(GregorianRefusalTest, GivesTheFirstFailedChecksMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GregorianRefusalTest, testing::ValuesIn(kGregorianRefusals));
+
+// ---- Month lengths: each month's last day converts, the day after it is refused ---------
+
+struct MonthEnd {
+    const char* name;
+    std::int32_t year, month, lastDay;
+    std::u16string_view dayAfterMessage;
+};
+
+std::ostream& operator<<(std::ostream& os, const MonthEnd& m) { return os << m.name; }
+
+// 2001 is a common year, 2000 a leap year; the lengths are those of the calendar.
+const MonthEnd kGregorianMonthEnds[] = {
+    {"January", 2001, 1, 31, expected::DayMessage},
+    {"February, common year", 2001, 2, 28, expected::NotLeapMessage},
+    {"February, leap year", 2000, 2, 29, expected::DayMessage},
+    {"March", 2001, 3, 31, expected::DayMessage},
+    {"April", 2001, 4, 30, expected::DayMessage},
+    {"May", 2001, 5, 31, expected::DayMessage},
+    {"June", 2001, 6, 30, expected::DayMessage},
+    {"July", 2001, 7, 31, expected::DayMessage},
+    {"August", 2001, 8, 31, expected::DayMessage},
+    {"September", 2001, 9, 30, expected::DayMessage},
+    {"October", 2001, 10, 31, expected::DayMessage},
+    {"November", 2001, 11, 30, expected::DayMessage},
+    {"December", 2001, 12, 31, expected::DayMessage},
+};
+
+class GregorianMonthEndTest : public testing::TestWithParam<MonthEnd> {};
+
+TEST_P(GregorianMonthEndTest, LastDayConvertsAndTheNextIsRefused) {
+    const MonthEnd& m = GetParam();
+    const TSolarHijriDate solarHijri = ConvertGregorianToSolarHijri(m.year, m.month, m.lastDay);
+    EXPECT_EQ(DecodeDate(ConvertSolarHijriToGregorian(solarHijri.Year, solarHijri.Month,
+                                                      solarHijri.Day)),
+              (GregorianYmd{m.year, m.month, m.lastDay}));
+    EXPECT_EQ(MessageOf([&] { (void)ConvertGregorianToSolarHijri(m.year, m.month, m.lastDay + 1); }),
+              m.dayAfterMessage);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMonth, GregorianMonthEndTest, testing::ValuesIn(kGregorianMonthEnds));
+
+// 1400 is a common year, 1399 a leap year: six months of 31 days, five of 30, Esfand 29 or 30.
+const MonthEnd kSolarHijriMonthEnds[] = {
+    {"Farvardin", 1400, 1, 31, expected::DayMessage},
+    {"Ordibehesht", 1400, 2, 31, expected::DayMessage},
+    {"Khordad", 1400, 3, 31, expected::DayMessage},
+    {"Tir", 1400, 4, 31, expected::DayMessage},
+    {"Mordad", 1400, 5, 31, expected::DayMessage},
+    {"Shahrivar", 1400, 6, 31, expected::DayMessage},
+    {"Mehr", 1400, 7, 30, expected::DayMessage},
+    {"Aban", 1400, 8, 30, expected::DayMessage},
+    {"Azar", 1400, 9, 30, expected::DayMessage},
+    {"Dey", 1400, 10, 30, expected::DayMessage},
+    {"Bahman", 1400, 11, 30, expected::DayMessage},
+    {"Esfand, common year", 1400, 12, 29, expected::NotLeapMessage},
+    {"Esfand, leap year", 1399, 12, 30, expected::DayMessage},
+};
+
+class SolarHijriMonthEndTest : public testing::TestWithParam<MonthEnd> {};
+
+TEST_P(SolarHijriMonthEndTest, LastDayConvertsAndTheNextIsRefused) {
+    const MonthEnd& m = GetParam();
+    const GregorianYmd gregorian =
+        DecodeDate(ConvertSolarHijriToGregorian(m.year, m.month, m.lastDay));
+    EXPECT_EQ(ConvertGregorianToSolarHijri(gregorian.Year, gregorian.Month, gregorian.Day),
+              (TSolarHijriDate{m.year, m.month, m.lastDay}));
+    EXPECT_EQ(MessageOf([&] { (void)ConvertSolarHijriToGregorian(m.year, m.month, m.lastDay + 1); }),
+              m.dayAfterMessage);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMonth, SolarHijriMonthEndTest, testing::ValuesIn(kSolarHijriMonthEnds));
 
 TEST(GregorianRefusals, TwentyNinthOfFebruaryInALeapYearIsAccepted) {
     EXPECT_EQ(ConvertGregorianToSolarHijri(2000, 2, 29), (TSolarHijriDate{1378, 12, 10}));

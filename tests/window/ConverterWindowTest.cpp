@@ -553,6 +553,60 @@ private slots:
         QCOMPARE(edit->text(), expected);
     }
 
+    // Every character a keyboard can send, typed one by one into the mode's editable field: only
+    // the ASCII digits (shaped in a Persian-digit mode) and "." (always as typed) get in.
+    void keyFilterOverEveryKindOfCharacter_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<bool>("persian");
+        QTest::newRow("Gregorian, Latin digits") << "RadioButton1" << "Edit1" << false;
+        QTest::newRow("Solar Hijri, Latin digits") << "RadioButton2" << "Edit4" << false;
+        QTest::newRow("Gregorian, Persian digits") << "RadioButton3" << "Edit1" << true;
+        QTest::newRow("Solar Hijri, Persian digits") << "RadioButton4" << "Edit4" << true;
+    }
+
+    void keyFilterOverEveryKindOfCharacter() {
+        QFETCH(QString, mode);
+        QFETCH(QString, fieldName);
+        QFETCH(bool, persian);
+        select(qPrintable(mode));
+        QLineEdit* edit = field(qPrintable(fieldName));
+
+        QList<char16_t> typed;
+        for (char16_t c = 0x20; c <= 0x7E; ++c) // ASCII printables
+            typed << c;
+        for (char16_t c = 0x06F0; c <= 0x06F9; ++c) // Persian digits
+            typed << c;
+        for (char16_t c = 0x0660; c <= 0x0669; ++c) // Arabic-Indic digits
+            typed << c;
+        // Persian letters, from alef to farsi yeh, with the Arabic kaf and yeh and the ZWNJ.
+        for (char16_t c : {u'\u0627', u'\u0628', u'\u067E', u'\u062A', u'\u062C', u'\u0686',
+                           u'\u062E', u'\u062F', u'\u0631', u'\u0698', u'\u0633', u'\u0634',
+                           u'\u0639', u'\u0641', u'\u0642', u'\u06A9', u'\u06AF', u'\u0644',
+                           u'\u0645', u'\u0646', u'\u0648', u'\u0647', u'\u06CC', u'\u0643',
+                           u'\u064A', u'\u200C', u'\u060C', u'\u066B'})
+            typed << c;
+        for (char16_t c = 0x01; c <= 0x1F; ++c) // control characters, backspace aside
+            if (c != 0x08)
+                typed << c;
+
+        QString expected;
+        QStringList wronglyKept;
+        for (char16_t c : typed) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(c)),
+                                Qt::NoModifier);
+            if (c >= u'0' && c <= u'9')
+                expected += persian ? QChar(c - u'0' + 0x06F0) : QChar(c);
+            else if (c == u'.')
+                expected += QChar(c);
+            if (edit->text() != expected)
+                wronglyKept << QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0'));
+            edit->setText(expected);
+        }
+        QVERIFY2(wronglyKept.isEmpty(), qPrintable(wronglyKept.join(u' ')));
+        QCOMPARE(edit->text(), persian ? P(".0123456789") : QStringLiteral(".0123456789"));
+    }
+
     void keyFilterDiscardsControlCharactersButKeepsEditingKeys() {
         QLineEdit* edit = field("Edit1");
         QTest::keyClicks(edit, "123");
