@@ -68,7 +68,14 @@ done
 desktop-file-validate /usr/share/applications/$app_id.desktop
 appstreamcli validate --pedantic --no-net /usr/share/metainfo/$app_id.metainfo.xml >/dev/null
 
-QT_QPA_PLATFORM=offscreen /usr/bin/zelvato >/dev/null 2>&1 &
+# Started as the launcher starts it: the installed desktop entry's Exec line, found on PATH.
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/$app_id.desktop)
+[ "$(command -v "${exec_line%% *}")" = /usr/bin/zelvato ] || {
+    echo "package check: the desktop entry starts '$exec_line', not /usr/bin/zelvato" >&2
+    exit 1
+}
+# shellcheck disable=SC2086 # the Exec line is a command line
+QT_QPA_PLATFORM=offscreen $exec_line >/dev/null 2>&1 &
 pid=$!
 sleep 3
 if ! kill -0 "$pid" 2>/dev/null; then
@@ -78,4 +85,4 @@ if ! kill -0 "$pid" 2>/dev/null; then
 fi
 kill -TERM "$pid"
 wait "$pid" 2>/dev/null || true
-echo "package check: installed $(basename "$deb"); the program started and stayed up until closed"
+echo "package check: installed $(basename "$deb"); started from its desktop entry, it stayed up until closed"

@@ -299,6 +299,32 @@ private slots:
         box->close();
     }
 
+    // The link opens the page on a left press and release both on it, as a click; a press that
+    // ends elsewhere, or another button, opens nothing.
+    void linkOpensOnlyOnAClickInsideIt_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("releaseOffset"); // from the press, in the label
+        QTest::addColumn<int>("opened");
+        QTest::newRow("pressed and released on it") << int(Qt::LeftButton) << QPoint(2, 1) << 1;
+        QTest::newRow("released to its right") << int(Qt::LeftButton) << QPoint(600, 0) << 0;
+        QTest::newRow("released above it") << int(Qt::LeftButton) << QPoint(0, -40) << 0;
+        QTest::newRow("right button") << int(Qt::RightButton) << QPoint(0, 0) << 0;
+    }
+
+    void linkOpensOnlyOnAClickInsideIt() {
+        QFETCH(int, button);
+        QFETCH(QPoint, releaseOffset);
+        QFETCH(int, opened);
+        test::UrlRecorder recorder;
+        TAboutForm* box = openAbout();
+        QLabel* link = LabelOf(box, "Label2");
+        const QPoint press(3, 3);
+        QTest::mousePress(link, static_cast<Qt::MouseButton>(button), {}, press);
+        QTest::mouseRelease(link, static_cast<Qt::MouseButton>(button), {}, press + releaseOffset);
+        QCOMPARE(recorder.urls.size(), opened);
+        box->close();
+    }
+
     void openingAndClosingManyTimesLeavesNothingBehind() {
         // Under the sanitizer build, LeakSanitizer checks at exit that nothing leaked.
         for (int i = 0; i < 200; ++i) {

@@ -49,6 +49,8 @@ struct ShownDialog {
     bool shown = false;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    bool labelFound = false; // the message's label, which the window sets from the left
     int buttons = 0;
     bool modal = false;
 };
@@ -89,6 +91,8 @@ class ConverterWindowTest : public QObject {
             dialog.shown = true;
             dialog.text = box->text();
             dialog.icon = box->icon();
+            dialog.title = box->windowTitle();
+            dialog.labelFound = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             dialog.buttons = static_cast<int>(box->buttons().size());
             dialog.modal = box->isModal();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -148,6 +152,101 @@ private slots:
         QCOMPARE(panel1->width(), metrics.horizontalAdvance(QLatin1Char('W') + panel1->text() +
                                                             QLatin1Char('W')));
         QVERIFY(panel2->geometry().right() >= status->width() - 8);
+    }
+
+    // Every control where the window's table puts it, in its font; the frame has a minimize and
+    // a close button and no maximize button.
+    void controlsStandWhereTheTableSays_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("fontPixels");
+        const auto row = [](const char* name, int x, int y, int w, int h, int font) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, w, h) << font;
+        };
+        row("Bevel1", 8, 8, 409, 74, 11);
+        row("RadioButton1", 25, 26, 144, 17, 11);
+        row("RadioButton2", 25, 49, 144, 17, 11);
+        row("RadioButton3", 197, 26, 204, 17, 11);
+        row("RadioButton4", 197, 49, 204, 17, 11);
+        row("Bevel2", 8, 89, 409, 216, 11);
+        row("Label1", 33, 104, 56, 21, 15);
+        row("Label2", 33, 135, 56, 21, 15);
+        row("Label3", 33, 165, 56, 21, 15);
+        row("Edit1", 95, 104, 75, 24, 13);
+        row("Edit2", 95, 136, 75, 24, 13);
+        row("Edit3", 95, 168, 75, 24, 13);
+        row("Button1", 184, 104, 73, 88, 16);
+        row("Edit4", 271, 104, 75, 24, 13);
+        row("Edit5", 271, 136, 75, 24, 13);
+        row("Edit6", 271, 168, 75, 24, 13);
+        row("Label10", 352, 104, 45, 21, 15);
+        row("Label6", 352, 135, 45, 21, 15);
+        row("Label9", 352, 165, 45, 21, 15);
+        row("Edit9", 95, 198, 75, 24, 13);
+        row("Label5", 16, 217, 73, 13, 11);
+        row("Edit11", 95, 228, 75, 24, 13);
+        row("Edit12", 271, 198, 75, 24, 13);
+        row("Label8", 352, 217, 49, 13, 11);
+        row("Edit10", 271, 228, 75, 24, 13);
+        row("Label4", 16, 271, 73, 13, 11);
+        row("Edit7", 95, 266, 75, 24, 13);
+        row("Label7", 352, 271, 49, 13, 11);
+        row("Edit8", 271, 266, 75, 24, 13);
+    }
+
+    void controlsStandWhereTheTableSays() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(int, fontPixels);
+        const QWidget* control = field<QWidget>(qPrintable(name));
+        QCOMPARE(control->parentWidget(), form->centralWidget());
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->font().pixelSize(), fontPixels);
+        QCOMPARE(control->font().family(), form->font().family());
+
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form->font().pixelSize(), 11);
+    }
+
+    // A field reached by Tab or by Shift+Tab shows its text unselected, as a Windows edit field
+    // without select-all on entry does.
+    void fieldsReachedByTabOrShiftTabLeaveTheirTextUnselected_data() {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("backwards");
+        // Neighbours in the first mode's tab order: RadioButton1, Edit1-3, "=", Edit4-12.
+        const QStringList order = {"RadioButton1", "Edit1", "Edit2", "Edit3", "Button1",
+                                   "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                                   "Edit10", "Edit11", "Edit12"};
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (!order.at(i).startsWith(QLatin1String("Edit")))
+                continue;
+            const QString previous = order.at((i - 1 + order.size()) % order.size());
+            const QString next = order.at((i + 1) % order.size());
+            QTest::newRow(qPrintable(order.at(i) + QStringLiteral(" by Tab")))
+                << order.at(i) << previous << false;
+            QTest::newRow(qPrintable(order.at(i) + QStringLiteral(" by Shift+Tab")))
+                << order.at(i) << next << true;
+        }
+    }
+
+    void fieldsReachedByTabOrShiftTabLeaveTheirTextUnselected() {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, from);
+        QFETCH(bool, backwards);
+        for (int i = 1; i <= 12; ++i)
+            editField(i)->setText(QStringLiteral("12"));
+        field<QWidget>(qPrintable(from))->setFocus(Qt::OtherFocusReason);
+        if (backwards)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field(qPrintable(fieldName)));
+        QVERIFY(!field(qPrintable(fieldName))->hasSelectedText());
     }
 
     // The radio group is one Tab stop, the selected mode, in that button's place: RadioButton1
@@ -338,6 +437,10 @@ private slots:
         if (dialog.shown) {
             QCOMPARE(dialog.text, message);
             QCOMPARE(dialog.icon, QMessageBox::Critical);
+            QCOMPARE(dialog.title, QStringLiteral("Error"));
+            // The dialog's label is found by Qt's own name for it; should Qt rename it, the
+            // message would no longer be set from the left with room for its ink.
+            QVERIFY(dialog.labelFound);
             QCOMPARE(dialog.buttons, 1);
             QVERIFY(dialog.modal);
         }
