@@ -5,4 +5,8 @@ namespace zelvato {
 // On Linux Qt draws with FreeType and fontconfig already.
 void PrepareFontEngine() {}
 
+QString HostFontFile(const QString& linuxPath) {
+    return linuxPath;
+}
+
 } // namespace zelvato

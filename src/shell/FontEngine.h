@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zelvato {
 
 // Chooses how text is rasterised, before the application object exists (the choice is made
@@ -8,5 +10,11 @@ namespace zelvato {
 // with Qt's FreeType engine and teaches it the system's font aliases. On Windows and Linux
 // nothing changes.
 void PrepareFontEngine();
+
+// A font file of this machine named by its Linux path, as this program opens it: the path itself
+// on Linux; under Wine the same file by its DOS name (a path without a drive letter would be
+// taken on the current drive, which for a program started from its Start menu entry is C:);
+// on Windows itself, where no such file exists, nothing.
+[[nodiscard]] QString HostFontFile(const QString& linuxPath);
 
 } // namespace zelvato

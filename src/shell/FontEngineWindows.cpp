@@ -49,6 +49,24 @@ void AddSystemFontSubstitutes() {
 
 } // namespace
 
+QString HostFontFile(const QString& linuxPath) {
+    // Wine's kernel32 turns a Unix path into the DOS name of the same file, on whichever drive
+    // maps it; Windows' has no such function.
+    using ToDosName = wchar_t* (*)(const char*);
+    const HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
+    const auto toDosName = kernel32 ? reinterpret_cast<ToDosName>(reinterpret_cast<void*>(
+                                          GetProcAddress(kernel32, "wine_get_dos_file_name")))
+                                    : nullptr;
+    if (!toDosName)
+        return {};
+    wchar_t* dosName = toDosName(linuxPath.toUtf8().constData());
+    if (!dosName)
+        return {};
+    const QString path = QString::fromWCharArray(dosName);
+    HeapFree(GetProcessHeap(), 0, dosName);
+    return path;
+}
+
 void PrepareFontEngine() {
     if (!RunningUnderWine())
         return;

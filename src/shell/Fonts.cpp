@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include "FontEngine.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
@@ -14,8 +16,9 @@ QString FindTahoma() {
     const QString tahoma = QStringLiteral("Tahoma");
     if (QFontDatabase::families().contains(tahoma, Qt::CaseInsensitive))
         return tahoma;
-    const QString bundled = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-    if (QFile::exists(bundled)) {
+    // Debian's fonts-wine: the metric-compatible Tahoma that Wine itself uses.
+    const QString bundled = HostFontFile(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    if (!bundled.isEmpty() && QFile::exists(bundled)) {
         const int id = QFontDatabase::addApplicationFont(bundled);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty())
