@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace zelvato {
@@ -10,6 +11,11 @@ namespace zelvato {
 // with Qt's FreeType engine and teaches it the system's font aliases. On Windows and Linux
 // nothing changes.
 void PrepareFontEngine();
+
+// How the program's fonts are hinted. Under Wine, Qt's FreeType engine hints fully by default,
+// and at 144 dpi the rounded advances space letters unevenly ("Sola r-Hijri") and can swallow a
+// space; vertical hinting keeps the design's advances. Elsewhere: the platform's choice.
+[[nodiscard]] QFont::HintingPreference ProgramHinting();
 
 // A font file of this machine named by its Linux path, as this program opens it: the path itself
 // on Linux; under Wine the same file by its DOS name (a path without a drive letter would be

@@ -49,6 +49,12 @@ void AddSystemFontSubstitutes() {
 
 } // namespace
 
+QFont::HintingPreference ProgramHinting() {
+    // Only where the program draws with FreeType; on Windows a preference other than the
+    // default would move Qt from GDI to DirectWrite.
+    return RunningUnderWine() ? QFont::PreferVerticalHinting : QFont::PreferDefaultHinting;
+}
+
 QString HostFontFile(const QString& linuxPath) {
     // Wine's kernel32 turns a Unix path into the DOS name of the same file, on whichever drive
     // maps it; Windows' has no such function.

@@ -37,6 +37,7 @@ QFont TahomaFont(int pixelHeight) {
     else
         font.setFamily(family);
     font.setPixelSize(pixelHeight);
+    font.setHintingPreference(ProgramHinting());
     return font;
 }
 

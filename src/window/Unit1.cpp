@@ -6,6 +6,7 @@
 #include "ConvertError.h"
 #include "DateInput.h"
 #include "Digits.h"
+#include "FontEngine.h"
 #include "Fonts.h"
 #include "GregorianDate.h"
 #include "IdentityTexts.h"
@@ -428,6 +429,10 @@ void TForm1::ShowError(const QString& message) {
     // a Windows message box sets them, with a space's width of air (or the ink's reach, if more)
     // on every side: every letter stays inside the box.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        // Hinted as the program's own fonts are (under Wine: vertically, for even spacing).
+        QFont font = label->font();
+        font.setHintingPreference(ProgramHinting());
+        label->setFont(font);
         const int space = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' '));
         label->setMargin(std::max(space, InkOverhang(label->font(), message) + 1));
         label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
