@@ -25,6 +25,9 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
@@ -56,6 +59,28 @@ int InkOverhang(const QFont& font, const QString& text) {
 
 // A field's face and the text on it, together: a face set alone keeps the desktop's text colour,
 // which a dark colour scheme makes light.
+// Persian letters reach below the line further than the font's descent says (the dots of a
+// final yeh), and touch the English line under them; lines of the message stand this much
+// further apart.
+constexpr int kMessageLineHeightPercent = 125;
+
+// Lays the message label out as a plain-text document whose lines stand further apart. The label
+// keeps its text; it fills its document when first sized, and the margin set afterwards sizes it
+// again.
+void SpaceMessageLines(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
+    (void)label->sizeHint();
+    auto* document = label->findChild<QTextDocument*>();
+    if (!document)
+        return;
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(kMessageLineHeightPercent, QTextBlockFormat::ProportionalHeight);
+    cursor.mergeBlockFormat(spacing);
+}
+
 void SetFieldColours(QLineEdit* field, const QColor& face, const QColor& text) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, face);
@@ -433,6 +458,7 @@ void TForm1::ShowError(const QString& message) {
         QFont font = label->font();
         font.setHintingPreference(ProgramHinting());
         label->setFont(font);
+        SpaceMessageLines(label);
         const int space = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' '));
         label->setMargin(std::max(space, InkOverhang(label->font(), message) + 1));
         label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);

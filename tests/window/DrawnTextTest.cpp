@@ -20,7 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace zelvato;
 using namespace zelvato::test;
@@ -38,6 +40,30 @@ QString Describe(const QString& what, const InkReport& report) {
         .arg(report.strokePixels)
         .arg(report.largestLoss)
         .arg(report.worstGlyph);
+}
+
+// The rows of empty space between the first line's ink and the last line's, in the largest run:
+// how far apart two lines of a drawing stand.
+int LargestGapBetweenLines(const QImage& drawn) {
+    std::vector<bool> inked(static_cast<std::size_t>(drawn.height()), false);
+    const QRgb background = drawn.pixel(0, 0);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAbs(qGray(drawn.pixel(x, y)) - qGray(background)) > 64)
+                inked[static_cast<std::size_t>(y)] = true;
+    int largest = 0, run = 0;
+    bool started = false;
+    for (bool ink : inked) {
+        if (ink) {
+            if (started)
+                largest = std::max(largest, run);
+            started = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return largest;
 }
 
 // The text a widget shows, as drawn (mnemonic ampersands are not drawn).
@@ -168,15 +194,19 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
+    // The lines stand apart: no ink of the Persian line touches the English one, and the range
+    // messages keep their blank line (CR LF CR LF) between the two.
     void theErrorMessageIsDrawnWholeInsideItsBox_data() {
         QTest::addColumn<QString>("year");
-        QTest::newRow("year message, Persian over English") << QStringLiteral("0");
-        QTest::newRow("range message, a blank line between") << QStringLiteral("1900");
-        QTest::newRow("the date library's own message") << QStringLiteral("20210");
+        QTest::addColumn<int>("blankLines");
+        QTest::newRow("year message, Persian over English") << QStringLiteral("0") << 0;
+        QTest::newRow("range message, a blank line between") << QStringLiteral("1900") << 1;
+        QTest::newRow("the date library's own message") << QStringLiteral("20210") << -1;
     }
 
     void theErrorMessageIsDrawnWholeInsideItsBox() {
         QFETCH(QString, year);
+        QFETCH(int, blankLines);
         auto* edit = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         edit->clear();
         type("Edit1", qPrintable(year));
@@ -189,8 +219,19 @@ private slots:
             seen = true;
             QVERIFY(QTest::qWaitForWindowExposed(box));
             auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            if (InkTouchesTheEdge(DrawnImage(label)))
+            const QImage drawn = DrawnImage(label);
+            if (InkTouchesTheEdge(drawn))
                 failures << QStringLiteral("the message touches the edge of its box");
+            if (blankLines >= 0) {
+                // Two lines apart at least a pixel; a blank line at least most of a line.
+                const int lineSpacing = qRound(QFontMetricsF(label->font()).lineSpacing() *
+                                               drawn.devicePixelRatio());
+                const int least = blankLines == 0 ? 1 : lineSpacing * 3 / 4;
+                if (const int gap = LargestGapBetweenLines(drawn); gap < least)
+                    failures << QStringLiteral("%1 rows between the lines, fewer than %2")
+                                    .arg(gap)
+                                    .arg(least);
+            }
             failures << CheckTexts(box);
             box->button(QMessageBox::Ok)->click();
         });
