@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up of the Windows build under Wine: Zelvato's probe against a bare Qt program built the
-# same way, started in turn, each start timed from just before Wine is asked to run it to its
+# same way and against the same window built by plain Qt (both take the program's font set-up), started in turn, each start timed from just before Wine is asked to run it to its
 # "painted" line. One Wine prefix and one display for all starts, wineserver kept running, so
 # both sides pay the same.
 #
@@ -22,7 +22,7 @@ wineserver -p # one server for the whole run, kept up between starts
 # Each probe in a copy of the program's folder as scripts/windows.sh stages it for the zip.
 stage=$(find "$build/stage" -mindepth 1 -maxdepth 1 -type d -name 'zelvato-*' | head -n1)
 [ -n "$stage" ] || { echo "no staged program in $build/stage: run scripts/windows.sh" >&2; exit 1; }
-for probe in zelvato bare; do
+for probe in zelvato bare same; do
     cp -r "$stage" "$scratch/$probe"
     cp "$build/bench/startup_probe_$probe.exe" "$scratch/$probe/"
 done
@@ -35,16 +35,18 @@ time_once() { # prints milliseconds from start to "painted"
     echo $(((end - start) / 1000000))
 }
 
-time_once zelvato >/dev/null; time_once bare >/dev/null # warm the caches
-zelvato=() bare=()
+time_once zelvato >/dev/null; time_once bare >/dev/null; time_once same >/dev/null # warm up
+zelvato=() bare=() same=()
 for _ in $(seq 1 "$runs"); do
     zelvato+=("$(time_once zelvato)")
     bare+=("$(time_once bare)")
+    same+=("$(time_once same)")
 done
 stats() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "min %d, median %d, max %d ms", a[1], a[int((NR+1)/2)], a[NR]}'; }
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "Start to first frame under Wine, $runs starts each:"
 echo "  Zelvato:   $(stats "${zelvato[@]}")"
 echo "  bare Qt:   $(stats "${bare[@]}")"
-awk -v z="$(median "${zelvato[@]}")" -v b="$(median "${bare[@]}")" \
-    'BEGIN {printf "  ratio of medians: %.2f\n", z / b}'
+echo "  same window: $(stats "${same[@]}")"
+awk -v z="$(median "${zelvato[@]}")" -v b="$(median "${bare[@]}")" -v s="$(median "${same[@]}")" \
+    'BEGIN {printf "  ratio of medians: %.2f against bare Qt, %.2f against the same window\n", z / b, z / s}'
