@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs the real-desktop suite N times in a row on Linux (openbox, icewm) and, when the Windows
-# build is there, under Wine; prints how many runs of each passed and keeps the log of each
+# Runs the real-desktop suites N times in a row on Linux (the desktop suite under openbox and
+# icewm, the readability suite in each colour scheme, the screen reader's view) and, when the
+# Windows build is there, under Wine (the desktop suite, the readability suite in the default and
+# the high-contrast colours); prints how many runs of each passed and keeps the log of each
 # failed run in the folder it names. Meant to be run beside a load (a parallel build): a suite
 # that fails now and then on unchanged code shows here.
 #
@@ -18,12 +20,13 @@ run() {
     return 1
 }
 
-for wm in openbox icewm; do
+for suite in desktop_tests_openbox desktop_tests_icewm readability_tests_default \
+             readability_tests_qt6ct_darker readability_tests_adwaita_dark screen_reader_tests; do
     passed=0
     for _ in $(seq 1 "$runs"); do
-        run "$wm" build "desktop_tests_$wm" && passed=$((passed + 1))
+        run "$suite" build "^$suite\$" && passed=$((passed + 1))
     done
-    echo "desktop suite, $wm: $passed of $runs runs passed"
+    echo "$suite: $passed of $runs runs passed"
 done
 
 if [ -f build-windows/tests/desktop/desktop_tests.exe ]; then
@@ -32,12 +35,17 @@ if [ -f build-windows/tests/desktop/desktop_tests.exe ]; then
     start_desktop openbox
     scratch=$(mktemp -d)
     make_wine_prefix "$scratch/wine-96" 96
+    make_wine_prefix "$scratch/wine-96-high-contrast-black" 96 high-contrast-black
     export ZELVATO_WINEPREFIX=$scratch/wine
-    passed=0
-    for _ in $(seq 1 "$runs"); do
-        run wine build-windows desktop_tests_wine && passed=$((passed + 1))
+    for suite in desktop_tests_wine readability_tests_wine readability_tests_wine_high_contrast; do
+        passed=0
+        for _ in $(seq 1 "$runs"); do
+            run "$suite" build-windows "^$suite\$" && passed=$((passed + 1))
+        done
+        echo "$suite (Windows build under Wine): $passed of $runs runs passed"
     done
-    WINEPREFIX=$scratch/wine-96 wineserver -k 2>/dev/null || true
+    for prefix in 96 96-high-contrast-black; do
+        WINEPREFIX=$scratch/wine-$prefix wineserver -k 2>/dev/null || true
+    done
     rm -rf "$scratch"
-    echo "desktop suite, Windows build under Wine: $passed of $runs runs passed"
 fi
