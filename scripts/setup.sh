@@ -48,8 +48,32 @@ if ((${#missing[@]})); then
     if [ "$(id -u)" -ne 0 ]; then
         sudo=(sudo)
     fi
+    # Another apt (a machine's own unattended upgrades) may hold the package manager's locks for
+    # a while: wait for it, ten minutes at most, then say so in one line.
+    apt_get() {
+        local waited=0 status output
+        while :; do
+            status=0
+            output=$(DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get \
+                         -o DPkg::Lock::Timeout=60 "$@" 2>&1) || status=$?
+            if [ "$status" -eq 0 ]; then
+                return 0
+            fi
+            if ! grep -q "Could not get lock" <<<"$output"; then
+                echo "$output" >&2
+                return "$status"
+            fi
+            if [ "$waited" -ge 600 ]; then
+                echo "setup: another program has held the package manager's lock for ten" \
+                     "minutes ($(grep -m1 'Could not get lock' <<<"$output")); try again later" >&2
+                return "$status"
+            fi
+            echo "Waiting for another package manager to finish (${waited} s) ..."
+            sleep 10
+            waited=$((waited + 10))
+        done
+    }
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -42,7 +42,11 @@ printf '%s\r\n' "Zelvato $version for 64-bit Windows." \
     >"$stage/$name/README.txt"
 (cd "$stage" && cmake -E tar cf "$root/dist/$name.zip" --format=zip "$name")
 echo "dist/$name.zip: $(du -k "dist/$name.zip" | cut -f1) KiB"
+# The checksums of what this command makes, for whoever downloads them to compare.
+(cd dist && sha256sum "$name.msi" "$name.zip" >SHA256SUMS)
+echo "dist/SHA256SUMS"
 
 if [ "${1:-}" = "test" ]; then
+    (cd dist && sha256sum --check --quiet SHA256SUMS)
     bash scripts/windows-test.sh "$build" "dist/$name.zip" "dist/$name.msi" "$stage/$name"
 fi

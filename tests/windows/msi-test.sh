@@ -48,6 +48,17 @@ products() {
     done
 }
 
+# The values of the Programs and Features entry named Zelvato.
+entry() {
+    local key values
+    for key in $(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -i '\\{'); do
+        values=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+        if grep -qE 'DisplayName +REG_SZ +Zelvato$' <<<"$values"; then
+            echo "$values"
+        fi
+    done
+}
+
 echo "== install $version"
 msiexec /i "$msi" || fail "the quiet install failed"
 for file in zelvato.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll \
@@ -57,6 +68,14 @@ done
 link=$(shortcut)
 [ -n "$link" ] || fail "no Start-menu shortcut"
 [ "$(products)" = "$version Quorinex" ] || fail "Programs and Features lists: $(products)"
+# Programs and Features offers no "Change" (there is nothing to change) and says what it is.
+properties=$(msiinfo export "$msi" Property | tr -d '\r')
+grep -qx $'ARPNOMODIFY\t1' <<<"$properties" || fail "the package lets Windows offer Change"
+grep -qx $'ARPCOMMENTS\tConvert dates between the Gregorian and the Solar Hijri (Iranian) calendars' \
+    <<<"$properties" || fail "the package has no comments for Programs and Features"
+values=$(entry)
+grep -qE 'NoModify +REG_DWORD +0x1$' <<<"$values" || fail "the entry offers Change: $values"
+grep -qE 'Comments +REG_SZ +Convert dates between' <<<"$values" || fail "the entry has no comments"
 
 echo "== the program, from the shortcut's target"
 target=$( (strings "$link"; strings -e l "$link") | grep -i '^[a-z]:\\.*zelvato\.exe$' | head -n1)
