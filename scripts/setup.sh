@@ -33,6 +33,7 @@ if [ "${1:-}" = "windows" ]; then
         openbox xdotool x11-utils xclip imagemagick # a desktop to drive and photograph
         zip unzip
         wixl msitools       # builds and reads the Windows Installer package
+        osslsigncode openssl # Authenticode signatures, and the throwaway keys that test them
     )
 fi
 

@@ -31,9 +31,21 @@ rm -rf "$stage"
 cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null
 # The DLLs come with their symbols; a program ships without them.
 find "$stage/$name" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+# The program as a signing tool leaves it without its signature: signed or not, the same bytes.
+python3 scripts/pe-checksum.py "$stage/$name/zelvato.exe"
+# Signed with Authenticode before it is packed, so the zip and the installer carry the signed
+# program; the installer itself once it is built.
+signing=no
+if [ -n "${ZELVATO_SIGN_PKCS12:-}" ] && [ -n "${ZELVATO_SIGN_PASSWORD_FILE:-}" ]; then
+    signing=yes
+    bash scripts/windows-sign.sh "$stage/$name/zelvato.exe"
+else
+    echo "Not signed: set ZELVATO_SIGN_PKCS12 and ZELVATO_SIGN_PASSWORD_FILE to sign the program"
+fi
 mkdir -p dist
 rm -f "dist/$name.zip" "dist/$name.msi"
 bash scripts/windows-msi.sh "$stage/$name" "$version" "dist/$name.msi"
+[ "$signing" = no ] || bash scripts/windows-sign.sh "dist/$name.msi"
 echo "dist/$name.msi: $(du -k "dist/$name.msi" | cut -f1) KiB"
 # Windows shows a zip's folder as if it were one; started from there, the program finds no DLLs.
 printf '%s\r\n' "Zelvato $version for 64-bit Windows." \

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Authenticode signing, with a throwaway certificate authority and code-signing certificate made
+# here by openssl: the staged program and the installer package are signed as scripts/windows.sh
+# signs them; osslsigncode verifies both against that authority and names Quorinex as the signer;
+# one byte changed breaks the signature; removing the signature gives back the unsigned bytes;
+# the signed program starts and converts under Wine, and the signed package installs.
+#
+#   sign-test.sh      (the staged folder in ZELVATO_WINDOWS_STAGE, the package in
+#                      ZELVATO_WINDOWS_MSI, the display in DISPLAY)
+set -euo pipefail
+stage=${ZELVATO_WINDOWS_STAGE:?set by scripts/windows-test.sh}
+msi=${ZELVATO_WINDOWS_MSI:?set by scripts/windows-test.sh}
+: "${DISPLAY:?needs a display with a window manager}"
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/wine.sh"
+source "$here/drive-program.sh"
+scratch=$(mktemp -d)
+unset WINEPATH
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+echo "== a throwaway authority and code-signing certificate"
+cd "$scratch"
+cat >openssl.cnf <<'CNF'
+[req]
+distinguished_name = dn
+prompt = no
+[dn]
+CN = Zelvato test authority
+[authority]
+basicConstraints = critical, CA:true
+keyUsage = critical, keyCertSign, cRLSign
+[signer]
+basicConstraints = critical, CA:false
+keyUsage = critical, digitalSignature
+extendedKeyUsage = codeSigning
+CNF
+openssl req -x509 -new -newkey rsa:2048 -nodes -keyout authority.key -out authority.pem -days 2 \
+    -config openssl.cnf -extensions authority 2>/dev/null
+openssl req -new -newkey rsa:2048 -nodes -keyout signer.key -out signer.csr \
+    -subj "/CN=Quorinex/O=Quorinex" 2>/dev/null
+openssl x509 -req -in signer.csr -CA authority.pem -CAkey authority.key -CAcreateserial \
+    -out signer.pem -days 2 -extfile openssl.cnf -extensions signer 2>/dev/null
+openssl rand -hex 16 >password
+openssl pkcs12 -export -inkey signer.key -in signer.pem -certfile authority.pem -out signer.p12 \
+    -passout file:password
+export ZELVATO_SIGN_PKCS12=$scratch/signer.p12 ZELVATO_SIGN_PASSWORD_FILE=$scratch/password
+
+echo "== signed as the Windows command signs"
+cp -r "$stage" program
+cp program/zelvato.exe unsigned.exe
+cp "$msi" signed.msi
+bash "$here/../../scripts/windows-sign.sh" program/zelvato.exe signed.msi
+
+for file in program/zelvato.exe signed.msi; do
+    if report=$(osslsigncode verify -CAfile authority.pem -in "$file" 2>&1); then
+        grep -q 'Subject: /CN=Quorinex/O=Quorinex' <<<"$report" ||
+            fail "$file: the signer is not Quorinex"
+    else
+        fail "$file does not verify: $(tail -n 3 <<<"$report")"
+    fi
+done
+
+echo "== one byte changed"
+cp program/zelvato.exe changed.exe
+python3 -c 'import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+data[len(data) // 3] ^= 0xFF
+open(sys.argv[1], "wb").write(data)' changed.exe
+if osslsigncode verify -CAfile authority.pem -in changed.exe >/dev/null 2>&1; then
+    fail "a program with one byte changed still verifies"
+fi
+
+echo "== the signature removed"
+osslsigncode remove-signature -in program/zelvato.exe -out removed.exe >/dev/null
+cmp -s removed.exe unsigned.exe || fail "removing the signature does not give the unsigned bytes"
+
+echo "== the signed program under Wine"
+make_wine_prefix "$scratch/wine"
+drive_program "$scratch/program" || fail "the signed program did not convert"
+
+echo "== the signed package installs"
+wine msiexec /i "Z:$(tr / '\\' <<<"$scratch/signed.msi")" /qn || fail "the signed package did not install"
+[ -f "$WINEPREFIX/drive_c/Program Files/Quorinex/Zelvato/zelvato.exe" ] ||
+    fail "the signed package installed no program"
+
+[ "$failed" -eq 0 ] && echo "signed, verified, broken by one byte, removed cleanly, and run"
+exit "$failed"
