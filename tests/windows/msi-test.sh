@@ -9,20 +9,8 @@
 #                             built from in ZELVATO_WINDOWS_STAGE, the display in DISPLAY)
 set -euo pipefail
 version=$1
-msi=${ZELVATO_WINDOWS_MSI:?set by scripts/windows-test.sh}
-stage=${ZELVATO_WINDOWS_STAGE:?set by scripts/windows-test.sh}
-: "${DISPLAY:?needs a display with a window manager}"
-
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/wine.sh"
-source "$here/drive-program.sh"
-scratch=$(mktemp -d)
-unset WINEPATH
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/package-test.sh"
 make_wine_prefix "$scratch/wine"
-
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 drive_c=$WINEPREFIX/drive_c
 installed="$drive_c/Program Files/Quorinex/Zelvato"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'

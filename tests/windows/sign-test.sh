@@ -8,18 +8,7 @@
 #   sign-test.sh      (the staged folder in ZELVATO_WINDOWS_STAGE, the package in
 #                      ZELVATO_WINDOWS_MSI, the display in DISPLAY)
 set -euo pipefail
-stage=${ZELVATO_WINDOWS_STAGE:?set by scripts/windows-test.sh}
-msi=${ZELVATO_WINDOWS_MSI:?set by scripts/windows-test.sh}
-: "${DISPLAY:?needs a display with a window manager}"
-
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/wine.sh"
-source "$here/drive-program.sh"
-scratch=$(mktemp -d)
-unset WINEPATH
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/package-test.sh"
 
 echo "== a throwaway authority and code-signing certificate"
 cd "$scratch"
