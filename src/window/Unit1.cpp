@@ -273,14 +273,13 @@ void TForm1::ColourFields() {
     const QColor editableText = ReadableTextOn(white, palette().color(QPalette::Text));
     const QColor buttonFace = palette().color(QPalette::Button);
     const QColor resultText = ReadableTextOn(buttonFace, palette().color(QPalette::ButtonText));
-    for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields())) {
-        if (edit->isReadOnly())
-            SetFieldColours(edit, buttonFace, resultText);
-        else
-            SetFieldColours(edit, white, editableText);
-    }
-    for (LineEdit* edit : NameFields())
-        SetFieldColours(edit, buttonFace, resultText);
+    for (const auto& group : {DateFieldsOf(GregorianFields(), SolarHijriFields()), NameFields()})
+        for (LineEdit* edit : group) {
+            if (edit->isReadOnly())
+                SetFieldColours(edit, buttonFace, resultText);
+            else
+                SetFieldColours(edit, white, editableText);
+        }
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -4,6 +4,7 @@
 // theme, a Windows high-contrast scheme), and again after the colours change while it runs.
 #include "AboutU.h"
 #include "Colours.h"
+#include "DarkPalette.h"
 #include "DesktopDriver.h"
 #include "DesktopHost.h"
 #include "FontEngine.h"
@@ -255,15 +256,7 @@ private slots:
             QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1String("; "))));
             return;
         }
-        QPalette dark = QApplication::palette();
-        for (const auto& [role, colour] :
-             {std::pair{QPalette::Window, QColor(0x30, 0x30, 0x30)},
-              std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
-              std::pair{QPalette::Button, QColor(0x3c, 0x3c, 0x3c)},
-              std::pair{QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
-              std::pair{QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
-              std::pair{QPalette::Text, QColor(0xee, 0xee, 0xee)}})
-            dark.setColor(role, colour);
+        const QPalette dark = DarkPalette(QApplication::palette());
         QApplication::setPalette(dark);
         QTRY_COMPARE_WITH_TIMEOUT(form->palette().color(QPalette::Button), dark.color(QPalette::Button),
                                   kPatience);

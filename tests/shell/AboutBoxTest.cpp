@@ -1,5 +1,6 @@
 #include "AboutU.h"
 #include "Colours.h"
+#include "DarkPalette.h"
 #include "FontEngine.h"
 #include "Icons.h"
 #include "IdentityTexts.h"
@@ -238,11 +239,7 @@ private slots:
     // dark while the box is open; the maker and build lines keep their purple and navy.
     void linesReadOnTheirFaceUnderEveryPalette() {
         const QPalette original = QApplication::palette();
-        QPalette dark = original;
-        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::Button, QColor(0x42, 0x42, 0x42));
-        dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+        const QPalette dark = test::DarkPalette(original);
 
         TAboutForm* box = openAbout();
         for (const QPalette& palette : {original, dark}) {

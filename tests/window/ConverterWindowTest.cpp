@@ -1,5 +1,6 @@
 #include "AboutU.h"
 #include "Colours.h"
+#include "DarkPalette.h"
 #include "ExpectedTexts.h"
 #include "FontEngine.h"
 #include "IdentityTexts.h"
@@ -857,15 +858,7 @@ private slots:
     // switches to dark colours while the program runs; the faces stay white and the button face.
     void fieldTextReadsOnItsFaceUnderEveryPalette() {
         const QPalette original = QApplication::palette();
-        QPalette dark = original;
-        for (const auto& [role, colour] :
-             {std::pair{QPalette::Window, QColor(0x35, 0x35, 0x35)},
-              std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
-              std::pair{QPalette::Button, QColor(0x42, 0x42, 0x42)},
-              std::pair{QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0)},
-              std::pair{QPalette::Base, QColor(0x2a, 0x2a, 0x2a)},
-              std::pair{QPalette::Text, QColor(Qt::white)}})
-            dark.setColor(role, colour);
+        const QPalette dark = test::DarkPalette(original);
 
         select("RadioButton2");
         for (const QPalette& palette : {original, dark}) {
