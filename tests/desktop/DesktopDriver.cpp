@@ -22,6 +22,14 @@ void MoveMouseTo(QPoint screen) {
     Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y())});
 }
 
+void TypeDate(const char* year, const char* month, const char* day) {
+    Xdotool({"type", year});
+    Xdotool({"key", "Tab"});
+    Xdotool({"type", month});
+    Xdotool({"key", "Tab"});
+    Xdotool({"type", day});
+}
+
 QString FocusName() {
     const QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();

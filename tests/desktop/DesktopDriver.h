@@ -20,6 +20,10 @@ void Xdotool(const QStringList& arguments);
 
 void MoveMouseTo(QPoint screen);
 
+// Types a date through the X server as a person does: the year into the focused field, Tab, the
+// month, Tab, the day; the focus stays in the day field.
+void TypeDate(const char* year, const char* month, const char* day);
+
 // The object name of the widget with the keyboard focus, or nothing.
 [[nodiscard]] QString FocusName();
 

@@ -382,11 +382,7 @@ private slots:
 
     void enterOnTheFocusedButtonConverts() {
         QFETCH(QString, key);
-        Xdotool({"type", "2021"});
-        Xdotool({"key", "Tab"});
-        Xdotool({"type", "3"});
-        Xdotool({"key", "Tab"});
-        Xdotool({"type", "21"});
+        TypeDate("2021", "3", "21");
         Xdotool({"key", key});
         QTRY_COMPARE_WITH_TIMEOUT(field("Edit3")->text(), QStringLiteral("21"), kPatience);
         QCOMPARE(field("Edit4")->text(), QString());

@@ -232,11 +232,7 @@ private slots:
         WaitForKeyboard(form.get());
 
         // A date typed and converted, as a user does it.
-        Xdotool({"type", "2021"});
-        Xdotool({"key", "Tab"});
-        Xdotool({"type", "3"});
-        Xdotool({"key", "Tab"});
-        Xdotool({"type", "21"});
+        TypeDate("2021", "3", "21");
         Xdotool({"key", "Tab", "Return"});
         QTRY_COMPARE_WITH_TIMEOUT(field<QLineEdit>("Edit4")->text(), QStringLiteral("1400"),
                                   kPatience);
