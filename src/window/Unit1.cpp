@@ -28,6 +28,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QWindow>
 
 #include <algorithm>
@@ -57,17 +58,24 @@ int InkOverhang(const QFont& font, const QString& text) {
     return static_cast<int>(std::ceil(overhang));
 }
 
-// A field's face and the text on it, together: a face set alone keeps the desktop's text colour,
-// which a dark colour scheme makes light.
+// How far the ink of a one-line text reaches left of where the text starts, in whole pixels: the
+// tail of a last Persian letter (the zain of "روز") does.
+int LeftInkOverhang(const QFont& font, const QString& text) {
+    return static_cast<int>(
+        std::ceil(std::max(0.0, -QFontMetricsF(font).tightBoundingRect(text).left())));
+}
+
 // Persian letters reach below the line further than the font's descent says (the dots of a
 // final yeh), and touch the English line under them; lines of the message stand this much
 // further apart.
 constexpr int kMessageLineHeightPercent = 125;
 
-// Lays the message label out as a plain-text document whose lines stand further apart. The label
-// keeps its text; it fills its document when first sized, and the margin set afterwards sizes it
-// again.
-void SpaceMessageLines(QLabel* label) {
+// Lays the message label out as a plain-text document whose lines stand further apart, set in
+// by `inkRoom` on every side: the label clips the text at the edges of its layout, and letters
+// reach past their advance. (The label sets the document's own margin aside; a frame's padding
+// it keeps.) The label keeps its text; it fills its document when first sized, and what is set
+// afterwards sizes it again.
+void SpaceMessageLines(QLabel* label, int inkRoom) {
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
     (void)label->sizeHint();
@@ -79,8 +87,13 @@ void SpaceMessageLines(QLabel* label) {
     QTextBlockFormat spacing;
     spacing.setLineHeight(kMessageLineHeightPercent, QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(spacing);
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setPadding(inkRoom);
+    document->rootFrame()->setFrameFormat(frame);
 }
 
+// A field's face and the text on it, together: a face set alone keeps the desktop's text colour,
+// which a dark colour scheme makes light.
 void SetFieldColours(QLineEdit* field, const QColor& face, const QColor& text) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, face);
@@ -157,6 +170,9 @@ void TForm1::SetUpFrame() {
 void TForm1::SetUpFonts() {
     for (QLabel* label : {Label1, Label2, Label3, Label10, Label6, Label9})
         label->setFont(TahomaFont(15));
+    // The Persian row labels start at their left edge; room there for a letter's tail.
+    for (QLabel* label : {Label10, Label6, Label9})
+        label->setContentsMargins(LeftInkOverhang(label->font(), label->text()), 0, 0, 0);
     Button1->setFont(TahomaFont(16));
     for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields()))
         edit->setFont(TahomaFont(13));
@@ -450,16 +466,17 @@ void TForm1::ShowError(const QString& message) {
     // The dialog sizes its message by the advances of its letters, but letters reach past
     // their advance and hinting may round a line wider, and a right-to-left line set flush
     // against the right takes no notice of the label's margin. Both lines start at the left, as
-    // a Windows message box sets them, with a space's width of air (or the ink's reach, if more)
-    // on every side: every letter stays inside the box.
+    // a Windows message box sets them, with a space's width of air on every side and room for
+    // the ink's reach inside that: every letter stays inside the box.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         // Hinted as the program's own fonts are (under Wine: vertically, for even spacing).
         QFont font = label->font();
         font.setHintingPreference(ProgramHinting());
         label->setFont(font);
-        SpaceMessageLines(label);
+        const int inkRoom = InkOverhang(label->font(), message) + 1;
+        SpaceMessageLines(label, inkRoom);
         const int space = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' '));
-        label->setMargin(std::max(space, InkOverhang(label->font(), message) + 1));
+        label->setMargin(std::max(0, space - inkRoom));
         label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
     box.exec();

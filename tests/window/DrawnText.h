@@ -3,26 +3,52 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
 class QFont;
 class QWidget;
 
 namespace zelvato::test {
 
-// How a text drawn by the program compares with the same text filled from the font's outlines.
+// How a text drawn by the program compares with the same text as it should look.
 struct InkReport {
     int glyphs = 0;       // glyphs of the text that have ink of their own
     int strokePixels = 0; // pixels the outlines cover at least 60 %
     int lostPixels = 0;   // of those, pixels with no drawn ink within one pixel
     int largestLoss = 0;  // the largest run of lost pixels that touch one another
     QString worstGlyph;   // the character whose glyph lost the most
+    // Pixels the font engine's own drawing of a glyph inks that the drawing lacks, and the first
+    // glyph that lacks some. Outlines and engine may differ a little; the engine's drawing of a
+    // glyph and the same engine's drawing of the whole text do not differ at all.
+    int engineMissing = 0;
+    QString firstEngineLoss;
 };
 
 // The widget as it is drawn on its screen, in device pixels.
 [[nodiscard]] QImage DrawnImage(QWidget* widget);
 
-// Finds where `text` is drawn in `drawn` (in `font`, a line per "\n", and more where the text
-// wraps at `wrapWidth` pixels) and compares each glyph's strokes with the drawn ink near it: a
-// glyph that lost a stroke or a part cut off by an edge shows as lost pixels.
+// A text as it should look in `font` (a line per "\n", and more where it wraps at `wrapWidth`
+// pixels), at `scale` device pixels a pixel: each glyph's outline, and the font engine's own
+// drawing of each glyph. Made once, it compares any number of drawings of the text.
+class ExpectedInk {
+public:
+    ExpectedInk(const QString& text, const QFont& font, Qt::LayoutDirection direction, qreal scale,
+                int wrapWidth = 0);
+    ~ExpectedInk();
+    ExpectedInk(const ExpectedInk&) = delete;
+    ExpectedInk& operator=(const ExpectedInk&) = delete;
+
+    // Finds the text in `drawn` and compares glyph by glyph: a glyph that lost a stroke, a
+    // column of one, a dot, or a part cut off by an edge shows as lost or missing pixels.
+    [[nodiscard]] InkReport compare(const QImage& drawn) const;
+
+    struct Lines;
+
+private:
+    std::unique_ptr<Lines> lines_;
+};
+
+// The same, made for one drawing.
 [[nodiscard]] InkReport CompareInk(const QImage& drawn, const QString& text, const QFont& font,
                                    Qt::LayoutDirection direction, int wrapWidth = 0);
 

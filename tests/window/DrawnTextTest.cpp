@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 #include <memory>
@@ -34,12 +35,20 @@ namespace {
 constexpr int kLargestTolerableLoss = 2;
 
 QString Describe(const QString& what, const InkReport& report) {
-    return QStringLiteral("%1: %2 of %3 stroke pixels lost, %4 together (worst: %5)")
+    return QStringLiteral("%1: %2 of %3 stroke pixels lost, %4 together (worst: %5); %6 pixels "
+                          "missing from the engine's own glyphs (first: %7)")
         .arg(what)
         .arg(report.lostPixels)
         .arg(report.strokePixels)
         .arg(report.largestLoss)
-        .arg(report.worstGlyph);
+        .arg(report.worstGlyph)
+        .arg(report.engineMissing)
+        .arg(report.firstEngineLoss);
+}
+
+bool Whole(const InkReport& report) {
+    return report.glyphs > 0 && report.largestLoss <= kLargestTolerableLoss &&
+           report.engineMissing == 0;
 }
 
 // The rows of empty space between the first line's ink and the last line's, in the largest run:
@@ -94,11 +103,96 @@ QStringList CheckTexts(QWidget* root) {
             DrawnImage(widget).save(folder + QLatin1Char('/') + widget->objectName() +
                                     QLatin1String(".png"));
         }
-        if (report.glyphs == 0 || report.largestLoss > kLargestTolerableLoss)
+        if (!Whole(report))
             failures << Describe(
                 widget->objectName() + QLatin1String(" \"") + text + QLatin1Char('"'), report);
     }
     return failures;
+}
+
+// One line of text drawn as a widget draws it, at this run's pixel density, with room around it.
+QImage DrawnLine(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+    const qreal ratio = qApp->devicePixelRatio();
+    const QFontMetrics metrics(font);
+    const QSize logical(metrics.horizontalAdvance(text) + 2 * metrics.height(),
+                        2 * metrics.height());
+    QImage image(logical * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.setLayoutDirection(direction);
+    painter.drawText(QRect(QPoint(0, 0), logical), Qt::AlignCenter, text);
+    return image;
+}
+
+bool Inked(const QImage& image, int x, int y) {
+    return image.valid(x, y) && qGray(image.pixel(x, y)) < 255 - 64;
+}
+
+QRect InkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Inked(image, x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Each run of ink down one pixel column, wiped on its own: a column gone from one stroke.
+std::vector<QImage> OneColumnWiped(const QImage& whole) {
+    std::vector<QImage> damaged;
+    for (int x = 0; x < whole.width(); ++x)
+        for (int y = 0; y < whole.height(); ++y) {
+            if (!Inked(whole, x, y))
+                continue;
+            QImage copy = whole.copy();
+            for (; Inked(whole, x, y); ++y)
+                copy.setPixel(x, y, qRgb(255, 255, 255));
+            damaged.push_back(std::move(copy));
+        }
+    return damaged;
+}
+
+// Each dot removed on its own, with the faint edge around it: a dot is a patch of ink touching no
+// other, smaller every way than a third of the font's size. (At small sizes two dots may run into
+// one patch; it goes whole.)
+std::vector<QImage> OneDotRemoved(const QImage& whole, int fontPixels) {
+    const int largest = qCeil(fontPixels * whole.devicePixelRatio() / 3);
+    std::vector<bool> seen(static_cast<std::size_t>(whole.width() * whole.height()), false);
+    const auto index = [&](QPoint p) {
+        return static_cast<std::size_t>(p.y() * whole.width() + p.x());
+    };
+    std::vector<QImage> damaged;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            if (!Inked(whole, x, y) || seen[index({x, y})])
+                continue;
+            std::vector<QPoint> patch{{x, y}};
+            seen[index({x, y})] = true;
+            QRect bounds(x, y, 1, 1);
+            for (std::size_t i = 0; i < patch.size(); ++i)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = patch[i] + QPoint(dx, dy);
+                        if (Inked(whole, q.x(), q.y()) && !seen[index(q)]) {
+                            seen[index(q)] = true;
+                            patch.push_back(q);
+                            bounds |= QRect(q, QSize(1, 1));
+                        }
+                    }
+            if (bounds.width() > largest || bounds.height() > largest)
+                continue;
+            QImage copy = whole.copy();
+            for (QPoint p : patch)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (copy.valid(p + QPoint(dx, dy)))
+                            copy.setPixel(p + QPoint(dx, dy), qRgb(255, 255, 255));
+            damaged.push_back(std::move(copy));
+        }
+    return damaged;
 }
 
 } // namespace
@@ -119,43 +213,55 @@ public:
     static void initMain() { PrepareFontEngine(); }
 
 private slots:
-    // The check itself: whole text passes; a stroke taken away or a letter cut by the edge fails.
-    void theCheckSeesALostStrokeAndACutLetter() {
-        const QFont font = TahomaFont(16);
-        const QString text = QStringLiteral("Built (64-bit)");
-        QImage whole(240, 40, QImage::Format_RGB32);
-        whole.fill(Qt::white);
-        QPainter painter(&whole);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(10, 0, 230, 40), Qt::AlignLeft | Qt::AlignVCenter, text);
-        painter.end();
-        QCOMPARE(CompareInk(whole, text, font, Qt::LeftToRight).largestLoss, 0);
+    // The check itself, at each size the program draws text in (at this run's pixel density):
+    // whole text passes, and every damage of the smallest kind a user could see fails: one pixel
+    // column wiped from one stroke of a letter, one dot of a Persian letter removed, the first
+    // letter cut by the edge.
+    void theCheckSeesOneLostColumnAndOneLostDot_data() {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("text");
+        const QString latin = QStringLiteral("Built Weekday (64-bit) Gregorian");
+        // Letters told apart by their dots alone: yeh, beh, teh, noon, peh, sheen, jeem.
+        const QString persian = QStringLiteral("پنجشنبه اردیبهشت تاريخ");
+        for (int pixels : {11, 13, 15, 16}) {
+            QTest::addRow("%d px, Latin", pixels) << pixels << latin;
+            QTest::addRow("%d px, Persian", pixels) << pixels << persian;
+        }
+    }
+
+    void theCheckSeesOneLostColumnAndOneLostDot() {
+        QFETCH(int, pixels);
+        QFETCH(QString, text);
+        const QFont font = TahomaFont(pixels);
+        const Qt::LayoutDirection direction =
+            text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const QImage whole = DrawnLine(text, font, direction);
+        const ExpectedInk expected(text, font, direction, whole.devicePixelRatio());
+        QVERIFY2(Whole(expected.compare(whole)),
+                 qPrintable(Describe("whole", expected.compare(whole))));
         QVERIFY(!InkTouchesTheEdge(whole));
 
-        // The stem of the "B": the first column with ink, wiped between its top and bottom bars.
-        int stem = 0;
-        while (stem < whole.width() && [&] {
-            for (int y = 0; y < whole.height(); ++y)
-                if (qGray(whole.pixel(stem, y)) < 128)
-                    return false;
-            return true;
-        }())
-            ++stem;
-        // Between the bars, where the inside of the "B" is open, the stem goes: a "3" is left.
-        QImage noStem = whole.copy();
-        for (int y = 0; y < noStem.height(); ++y)
-            if (qGray(noStem.pixel(stem + 4, y)) >= 200)
-                for (int x = stem; x <= stem + 2; ++x)
-                    noStem.setPixel(x, y, qRgb(255, 255, 255));
-        const InkReport lost = CompareInk(noStem, text, font, Qt::LeftToRight);
-        QVERIFY2(lost.largestLoss > kLargestTolerableLoss, qPrintable(Describe("no stem", lost)));
+        const auto caught = [&](const QImage& damaged) {
+            return !Whole(expected.compare(damaged));
+        };
+        const std::vector<QImage> columns = OneColumnWiped(whole);
+        const std::vector<QImage> dots = OneDotRemoved(whole, font.pixelSize());
+        const auto columnsCaught = std::count_if(columns.begin(), columns.end(), caught);
+        const auto dotsCaught = std::count_if(dots.begin(), dots.end(), caught);
+        qInfo("%d px at %g dpi: %d of %d single columns and %d of %d dots caught", pixels,
+              96 * whole.devicePixelRatio(), int(columnsCaught), int(columns.size()),
+              int(dotsCaught), int(dots.size()));
+        QVERIFY(!columns.empty());
+        QCOMPARE(columnsCaught, qsizetype(columns.size()));
+        if (direction == Qt::RightToLeft)
+            QVERIFY(dots.size() >= 6);
+        QCOMPARE(dotsCaught, qsizetype(dots.size()));
 
-        // The same text with its first letter cut by the left edge.
-        const QImage cut = whole.copy(stem + 2, 0, whole.width() - stem - 2, whole.height());
-        const InkReport cutReport = CompareInk(cut, text, font, Qt::LeftToRight);
-        QVERIFY2(cutReport.largestLoss > kLargestTolerableLoss,
-                 qPrintable(Describe("cut", cutReport)));
+        // The text with its first letter cut by the edge, a column in.
+        const QRect ink = InkBounds(whole);
+        const QImage cut =
+            whole.copy(ink.left() + 1, 0, whole.width() - ink.left() - 1, whole.height());
+        QVERIFY(caught(cut));
         QVERIFY(InkTouchesTheEdge(cut));
     }
 
@@ -181,7 +287,7 @@ private slots:
         QMenuBar* menuBar = form->menuBar();
         const InkReport help = CompareInk(DrawnImage(menuBar), QStringLiteral("Help"),
                                           menuBar->font(), menuBar->layoutDirection());
-        if (help.largestLoss > kLargestTolerableLoss)
+        if (!Whole(help))
             failures << Describe(QStringLiteral("the menu bar's Help"), help);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
@@ -224,8 +330,8 @@ private slots:
                 failures << QStringLiteral("the message touches the edge of its box");
             if (blankLines >= 0) {
                 // Two lines apart at least a pixel; a blank line at least most of a line.
-                const int lineSpacing = qRound(QFontMetricsF(label->font()).lineSpacing() *
-                                               drawn.devicePixelRatio());
+                const int lineSpacing =
+                    qRound(QFontMetricsF(label->font()).lineSpacing() * drawn.devicePixelRatio());
                 const int least = blankLines == 0 ? 1 : lineSpacing * 3 / 4;
                 if (const int gap = LargestGapBetweenLines(drawn); gap < least)
                     failures << QStringLiteral("%1 rows between the lines, fewer than %2")
