@@ -1,37 +1,48 @@
 #!/usr/bin/env bash
-# Builds the Debian package from an existing build folder, installs it with apt, and checks that
-# the installed program starts and stays up until it is closed. Installs system-wide: the test
-# command runs it on CI, or when ZELVATO_PACKAGE_TEST=1.
+# Builds the Debian package the one way it is built (scripts/deb.sh: dpkg-buildpackage), checks
+# it with Debian's own tools, installs it with apt, and checks that the installed program starts
+# from its desktop entry and stays up until it is closed. Installs system-wide: the test command
+# runs it on CI, or when ZELVATO_PACKAGE_TEST=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-# The application id, as the build defines it.
-app_id=$(sed -n 's/^#define ZELVATO_APP_ID "\(.*\)"$/\1/p' "$build/src/shell/ZelvatoConfig.h")
-[ -n "$app_id" ] || { echo "package check: no application id in $build" >&2; exit 1; }
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 
-rm -f "$build"/zelvato_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/zelvato_*_*.deb)
-echo "Installing $deb"
-# Debian's policy checker: no error and no warning.
-lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || {
+bash scripts/deb.sh build-deb
+version=$(dpkg-parsechangelog -S Version)
+obj=$(find build-deb/zelvato-"$version" -maxdepth 1 -type d -name 'obj-*' | head -n1)
+# The application id, as the build defines it.
+app_id=$(sed -n 's/^#define ZELVATO_APP_ID "\(.*\)"$/\1/p' "$obj/src/shell/ZelvatoConfig.h")
+[ -n "$app_id" ] || { echo "package check: no application id in $obj" >&2; exit 1; }
+deb=dist/deb/zelvato_${version}_$(dpkg --print-architecture).deb
+[ -f "dist/deb/zelvato-dbgsym_${version}_$(dpkg --print-architecture).deb" ] || {
+    echo "package check: no -dbgsym package beside $deb" >&2
+    exit 1
+}
+(cd dist/deb && sha256sum --check --quiet SHA256SUMS)
+
+# Debian's policy checker on the upload as a whole (both packages): no error and no warning;
+# whatever else it says, down to its pedantic tags, is printed.
+changes=$(ls dist/deb/*.changes)
+lintian_status=0
+lintian_out=$(lintian --pedantic --info --fail-on error,warning "$changes" 2>&1) ||
+    lintian_status=$?
+lintian_out=$(grep -v '^running with root privileges' <<<"$lintian_out" || true)
+if [ "$lintian_status" -ne 0 ]; then
     echo "$lintian_out" >&2
     echo "package check: lintian found errors or warnings" >&2
     exit 1
-}
-[ -z "$lintian_out" ] || echo "$lintian_out"
-
+fi
+echo "lintian --pedantic $(basename "$changes"): ${lintian_out:-no tags}"
+echo "Installing $deb"
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/dev/null
 
-# Debian's hardening, in the installed binary and in how it was compiled. The build folder was
-# configured as the README's commands configure it, with no flags of this script's own.
-# Two of hardening-check's checks cannot pass for any program built on bookworm, so they are
-# left out: glibc's start files carry no CET note, so no program here is marked for control-flow
+# Debian's hardening, in the installed binary and in how debhelper compiled it (with the flags
+# of dpkg-buildflags, debian/rules). Two of hardening-check's checks cannot pass for any program
+# built on bookworm, so they are left out: glibc's start files carry no CET note, so no program here is marked for control-flow
 # protection (/usr/bin/ls is not either); and the only copies in this program are libstdc++'s
 # built-in ones into buffers of unknown size, which _FORTIFY_SOURCE leaves as plain calls.
 # Stack-clash probes only show in a function with a large frame, and this program has none.
@@ -40,7 +51,7 @@ hardening-check --nofortify --nocfprotection /usr/bin/zelvato || {
     echo "package check: /usr/bin/zelvato is not hardened" >&2
     exit 1
 }
-python3 - "$build/compile_commands.json" <<'PY'
+python3 - "$obj/compile_commands.json" <<'PY'
 import json, sys
 missing = [c["file"] for c in json.load(open(sys.argv[1]))
            if "/src/" in c["file"] and not all(

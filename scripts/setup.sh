@@ -18,7 +18,7 @@ packages=(
     desktop-file-utils  # checks the desktop entry
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
     g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev # checks the Windows-only sources
-    dpkg-dev file appstream # builds and checks the Debian package
+    dpkg-dev debhelper file appstream # builds and checks the Debian package
     lintian devscripts  # Debian's policy and hardening checks of the package
 )
 
@@ -34,6 +34,8 @@ if [ "${1:-}" = "windows" ]; then
         zip unzip
         wixl msitools       # builds and reads the Windows Installer package
         osslsigncode openssl # Authenticode signatures, and the throwaway keys that test them
+        reprotest faketime disorderfs locales-all # build twice, varied, and compare
+        diffoscope-minimal strip-nondeterminism   # show a difference; even out a zip's metadata
     )
 fi
 

@@ -14,8 +14,7 @@ if [ "${CI:-}" = "true" ]; then
     werror=ON
 fi
 
-# The plain build is configured exactly as the run command does it, and is also what the Debian
-# package ships: the build itself adds Debian's hardening flags to a release build.
+# The plain build is configured exactly as the run command does it.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVATO_WERROR="$werror" >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
@@ -39,7 +38,7 @@ grep -E "^stat::number_of_executed_units" build-fuzz/fuzz.log || true
 
 # The Debian package, installed with apt: system-wide, so on CI or when asked for.
 if [ "${CI:-}" = "true" ] || [ "${ZELVATO_PACKAGE_TEST:-}" = "1" ]; then
-    bash scripts/package-check.sh build
+    bash scripts/package-check.sh
 else
     echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
 fi
