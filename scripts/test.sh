@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zelvato and runs every test: in a plain build, then the engine's fuzz target for a
 # bounded time, then (on CI) the Debian package installed with apt and checked, then (on CI) the
-# Windows program under Wine, then every test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Windows program under Wine and every package built twice and compared, then every test again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +47,8 @@ fi
 # builds Qt for Windows into a cache outside the checkout (about half an hour on 2 cores).
 if [ "${CI:-}" = "true" ] || [ "${ZELVATO_WINDOWS_TEST:-}" = "1" ]; then
     bash scripts/windows.sh test
+    # The .deb, zelvato.exe, the zip and the .msi, each built twice, agree byte for byte.
+    bash scripts/reproducible.sh
 else
     echo "Skipping the Windows build and its tests under Wine (set ZELVATO_WINDOWS_TEST=1;" \
          "the first run builds Qt for Windows, about half an hour)"

@@ -19,17 +19,34 @@ product_code=$(python3 -c 'import sys, uuid
 release = ".".join(sys.argv[2].split(".")[:3])
 print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), release)).upper())' "$upgrade_code" "$version")
 
+# The package code names these exact bytes: the same files give the same code, other files
+# another one (Windows Installer tells packages apart by it).
+package_code=$(cd "$folder" && find . -type f ! -path ./README.txt -print0 | LC_ALL=C sort -z |
+    xargs -0 sha256sum | sha256sum | cut -d' ' -f1)
+package_code=$(python3 -c 'import sys, uuid
+print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2] + " " + sys.argv[3])).upper())' \
+    "$upgrade_code" "$version" "$package_code")
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # wixl takes sources relative to where it runs: the folder's parent.
 cd "$(dirname "$folder")"
 name=$(basename "$folder")
-find "$name" -type f ! -path "$name/zelvato.exe" ! -path "$name/README.txt" | sort |
+# In byte order: wixl-heat makes a directory each time the path's folder changes, so an order
+# that interleaves two folders (fa_IR's collation does) would make the same folder twice.
+find "$name" -type f ! -path "$name/zelvato.exe" ! -path "$name/README.txt" | LC_ALL=C sort |
     wixl-heat -p "$name/" --component-group ProgramFiles --var var.ProgramDir \
         --directory-ref INSTALLDIR --win64 >"$scratch/files.wxs"
+python3 "$root/scripts/msi-fixed.py" directory-ids "$scratch/files.wxs"
 cp "$root/resources/icons/zelvato.ico" "$scratch/"
-wixl -a x64 -D Win64=yes -D Version="$version" -D ProductCode="$product_code" \
+# wixl dates the package by the clock: a stopped clock at SOURCE_DATE_EPOCH, when it is set.
+clock=()
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    clock=(env TZ=UTC faketime "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
+fi
+"${clock[@]}" wixl -a x64 -D Win64=yes -D Version="$version" -D ProductCode="$product_code" \
     -D ProgramDir="$name" -D IconFile="$(realpath --relative-to=. "$scratch/zelvato.ico")" \
     -o "$output" "$root/resources/windows/zelvato.wxs" "$scratch/files.wxs" 2>&1 |
     grep -v -e '^$' -e 'builder.vala.*unimplemented' >&2 || true
 [ -s "$output" ] || { echo "wixl made no package" >&2; exit 1; }
+python3 "$root/scripts/msi-fixed.py" package-code "$output" "$package_code"

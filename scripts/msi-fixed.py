@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""What wixl leaves to chance in a Windows Installer package, made fixed.
+
+  msi-fixed.py directory-ids FILES.wxs   each Directory of wixl-heat's output named by its path
+                                         (wixl-heat names them at random)
+  msi-fixed.py package-code PACKAGE.msi CODE
+                                         the package code (the summary's revision number) set to
+                                         CODE (wixl draws a random one)
+"""
+import hashlib
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+WIX = "http://schemas.microsoft.com/wix/2006/wi"
+
+
+def directory_ids(path):
+    ET.register_namespace("", WIX)
+    tree = ET.parse(path)
+    renamed = {}
+
+    def walk(element, folders):
+        for child in element:
+            inner = folders
+            if child.tag == f"{{{WIX}}}Directory":
+                inner = folders + [child.get("Name", "")]
+                new = "dir" + hashlib.md5("/".join(inner).encode()).hexdigest().upper()
+                renamed[child.get("Id")] = new
+                child.set("Id", new)
+            walk(child, inner)
+
+    walk(tree.getroot(), [])
+    text = ET.tostring(tree.getroot(), encoding="unicode")
+    # Whatever else names a directory (a DirectoryRef, a component's Directory) follows it.
+    text = re.sub(r'"(dir[0-9A-F]{32})"', lambda m: '"' + renamed.get(m.group(1), m.group(1)) + '"',
+                  text)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n' + text + "\n")
+
+
+def package_code(path, code):
+    summary = subprocess.run(["msiinfo", "suminfo", path], check=True, capture_output=True,
+                             text=True).stdout
+    old = re.search(r"^Revision number \(UUID\): (\{[0-9A-F-]{36}\})$", summary, re.M).group(1)
+    new = "{" + code.upper() + "}"
+    data = open(path, "rb").read()
+    # The summary stream holds it as a counted string of the same length: it is replaced where
+    # it stands, and nothing else in the file moves.
+    if data.count(old.encode()) != 1 or len(new) != len(old):
+        sys.exit(f"msi-fixed: cannot tell where {old} is in {path}")
+    with open(path, "wb") as out:
+        out.write(data.replace(old.encode(), new.encode()))
+    check = subprocess.run(["msiinfo", "suminfo", path], check=True, capture_output=True,
+                           text=True).stdout
+    if new not in check:
+        sys.exit(f"msi-fixed: {path} does not read back with package code {new}")
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["directory-ids"] and len(sys.argv) == 3:
+        directory_ids(sys.argv[2])
+    elif sys.argv[1:2] == ["package-code"] and len(sys.argv) == 4:
+        package_code(sys.argv[2], sys.argv[3])
+    else:
+        sys.exit(__doc__)

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the packages twice and checks that the two builds agree byte for byte:
+#   - the .deb with Debian's reprotest (its default variations: build path, time, time zone,
+#     locale, umask, environment, file order, CPU count, kernel, ASLR, home, host name);
+#   - zelvato.exe, the zip and the .msi from two copies of the sources in folders of different
+#     depth, built minutes apart, with umask 022, UTC and C.UTF-8 for one and umask 002,
+#     Asia/Tehran and fa_IR.UTF-8 for the other (Qt for Windows from the cache).
+# Both take SOURCE_DATE_EPOCH from the last commit. A difference is shown with diffoscope and
+# fails.
+#
+#   reproducible.sh [deb] [windows]      (both unless one is given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+parts=("$@")
+[ ${#parts[@]} -gt 0 ] || parts=(deb windows)
+
+bash scripts/setup.sh windows
+work=$(mktemp -d /tmp/zelvato-reproducible.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+epoch=$(git log -1 --format=%ct)
+
+# What git tracks or would track, as it is in the working tree, every file with the time of
+# its copying.
+copy_sources() {
+    mkdir -p "$1"
+    git ls-files -z --cached --others --exclude-standard |
+        tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xmf - -C "$1"
+}
+
+# Shows how two files differ, as far as diffoscope can tell, and fails.
+differ() {
+    echo "reproducible: $(basename "$1") differs between the two builds" >&2
+    diffoscope --text - --max-text-report-size 20000 "$1" "$2" >&2 || true
+    exit 1
+}
+
+for part in "${parts[@]}"; do
+    case $part in
+    deb)
+        version=$(dpkg-parsechangelog -S Version)
+        copy_sources "$work/deb/zelvato-$version"
+        echo "Building the Debian package twice with reprotest ..."
+        # Varying the user needs a second account and sudo: reprotest leaves that one out here.
+        # File order (disorderfs) needs FUSE, and the host name a namespace of its own; a
+        # machine without them builds without those two, and says so.
+        vary=(--vary=-user_group)
+        if [ ! -c /dev/fuse ]; then
+            echo "No /dev/fuse here: the file order is not varied"
+            vary+=(--vary=-fileordering)
+        fi
+        if ! unshare --uts true 2>/dev/null; then
+            echo "No namespaces here: the host and domain names are not varied"
+            vary+=(--vary=-domain_host)
+        fi
+        if ! reprotest "${vary[@]}" --store-dir="$work/deb-results" \
+                -c "SOURCE_DATE_EPOCH=$epoch DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b" \
+                "$work/deb/zelvato-$version" '../*.deb' >"$work/reprotest.log" 2>&1; then
+            grep -v '^ ' "$work/reprotest.log" | tail -n 80 >&2
+            echo "reproducible: the Debian packages differ between two builds" >&2
+            exit 1
+        fi
+        sed -n '/^Reproduction successful/,$p' "$work/reprotest.log" | grep -v '^=*$'
+        ;;
+    windows)
+        first=$work/windows/a/zelvato
+        second=$work/windows/b/a/folder/further/down/zelvato
+        copy_sources "$first"
+        echo "Building for Windows in $first ..."
+        (cd "$first" && umask 022 && TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+            SOURCE_DATE_EPOCH=$epoch bash scripts/windows.sh) >"$work/first.log" 2>&1 ||
+            { tail -n 40 "$work/first.log" >&2; exit 1; }
+        copy_sources "$second"
+        echo "Building for Windows in $second ..."
+        (cd "$second" && umask 002 && TZ=Asia/Tehran LANG=fa_IR.UTF-8 LC_ALL=fa_IR.UTF-8 \
+            SOURCE_DATE_EPOCH=$epoch bash scripts/windows.sh) >"$work/second.log" 2>&1 ||
+            { tail -n 40 "$work/second.log" >&2; exit 1; }
+        exe=$(cd "$first" && ls build-windows/stage/*/zelvato.exe)
+        for file in "$exe" dist/*.zip dist/*.msi; do
+            [ -f "$first/$file" ] || { echo "reproducible: no $file" >&2; exit 1; }
+            cmp -s "$first/$file" "$second/$file" || differ "$first/$file" "$second/$file"
+            echo "$(sha256sum "$first/$file" | cut -d' ' -f1)  $(basename "$file") (the same twice)"
+        done
+        ;;
+    *)
+        echo "usage: reproducible.sh [deb] [windows]" >&2
+        exit 2
+        ;;
+    esac
+done
