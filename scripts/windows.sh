@@ -69,7 +69,7 @@ rm -f "dist/$name.zip" "dist/$name.msi"
 bash scripts/windows-msi.sh "$stage/$name" "$version" "dist/$name.msi"
 [ "$signing" = no ] || bash scripts/windows-sign.sh "dist/$name.msi"
 echo "dist/$name.msi: $(du -k "dist/$name.msi" | cut -f1) KiB"
-(cd "$stage" && find "$name" -mindepth 1 | LC_ALL=C sort >zip-files &&
+(cd "$stage" && find "$name" -type f | LC_ALL=C sort >zip-files &&
     cmake -E tar cf "$root/dist/$name.zip" --format=zip \
         --files-from=zip-files)
 # Debian's tool for it takes out what the archiver records of the machine (owners, access
