@@ -42,9 +42,8 @@ public:
     // column of one, a dot, or a part cut off by an edge shows as lost or missing pixels.
     [[nodiscard]] InkReport compare(const QImage& drawn) const;
 
-    struct Lines;
-
 private:
+    struct Lines;
     std::unique_ptr<Lines> lines_;
 };
 
