@@ -17,10 +17,7 @@ bash scripts/setup.sh
 version=$(dpkg-parsechangelog -S Version)
 source_dir=$work/zelvato-$version
 rm -rf "$work"
-mkdir -p "$source_dir"
-# What git tracks or would track, as it is in the working tree: no build folder, no dist/.
-git ls-files -z --cached --others --exclude-standard |
-    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$source_dir"
+bash scripts/copy-sources.sh "$source_dir"
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)

@@ -42,9 +42,10 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/de
 
 # Debian's hardening, in the installed binary and in how debhelper compiled it (with the flags
 # of dpkg-buildflags, debian/rules). Two of hardening-check's checks cannot pass for any program
-# built on bookworm, so they are left out: glibc's start files carry no CET note, so no program here is marked for control-flow
-# protection (/usr/bin/ls is not either); and the only copies in this program are libstdc++'s
-# built-in ones into buffers of unknown size, which _FORTIFY_SOURCE leaves as plain calls.
+# built on bookworm, so they are left out: glibc's start files carry no CET note, so no program
+# here is marked for control-flow protection (/usr/bin/ls is not either); and the only copies in
+# this program are libstdc++'s built-in ones into buffers of unknown size, which _FORTIFY_SOURCE
+# leaves as plain calls.
 # Stack-clash probes only show in a function with a large frame, and this program has none.
 # All three are asked for in every compile of the program's own code, and that is checked below.
 hardening-check --nofortify --nocfprotection /usr/bin/zelvato || {

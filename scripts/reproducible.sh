@@ -20,12 +20,15 @@ work=$(mktemp -d /tmp/zelvato-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 epoch=$(git log -1 --format=%ct)
 
-# What git tracks or would track, as it is in the working tree, every file with the time of
-# its copying.
-copy_sources() {
-    mkdir -p "$1"
-    git ls-files -z --cached --others --exclude-standard |
-        tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xmf - -C "$1"
+# The sources copied afresh into FOLDER, every file with the time of its copying.
+copy_sources() { bash scripts/copy-sources.sh "$1" --touch; }
+
+# build_windows FOLDER UMASK TZ LOCALE: a copy of the sources built for Windows there.
+build_windows() {
+    copy_sources "$1"
+    echo "Building for Windows in $1 (umask $2, $3, $4) ..."
+    (cd "$1" && umask "$2" && TZ=$3 LANG=$4 LC_ALL=$4 SOURCE_DATE_EPOCH=$epoch \
+        bash scripts/windows.sh) >"$1.log" 2>&1 || { tail -n 40 "$1.log" >&2; exit 1; }
 }
 
 # Shows how two files differ, as far as diffoscope can tell, and fails.
@@ -53,8 +56,8 @@ for part in "${parts[@]}"; do
             echo "No namespaces here: the host and domain names are not varied"
             vary+=(--vary=-domain_host)
         fi
-        if ! reprotest "${vary[@]}" --store-dir="$work/deb-results" \
-                -c "SOURCE_DATE_EPOCH=$epoch DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b" \
+        build="SOURCE_DATE_EPOCH=$epoch DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b"
+        if ! reprotest "${vary[@]}" --store-dir="$work/deb-results" -c "$build" \
                 "$work/deb/zelvato-$version" '../*.deb' >"$work/reprotest.log" 2>&1; then
             grep -v '^ ' "$work/reprotest.log" | tail -n 80 >&2
             echo "reproducible: the Debian packages differ between two builds" >&2
@@ -65,16 +68,8 @@ for part in "${parts[@]}"; do
     windows)
         first=$work/windows/a/zelvato
         second=$work/windows/b/a/folder/further/down/zelvato
-        copy_sources "$first"
-        echo "Building for Windows in $first ..."
-        (cd "$first" && umask 022 && TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-            SOURCE_DATE_EPOCH=$epoch bash scripts/windows.sh) >"$work/first.log" 2>&1 ||
-            { tail -n 40 "$work/first.log" >&2; exit 1; }
-        copy_sources "$second"
-        echo "Building for Windows in $second ..."
-        (cd "$second" && umask 002 && TZ=Asia/Tehran LANG=fa_IR.UTF-8 LC_ALL=fa_IR.UTF-8 \
-            SOURCE_DATE_EPOCH=$epoch bash scripts/windows.sh) >"$work/second.log" 2>&1 ||
-            { tail -n 40 "$work/second.log" >&2; exit 1; }
+        build_windows "$first" 022 UTC C.UTF-8
+        build_windows "$second" 002 Asia/Tehran fa_IR.UTF-8
         exe=$(cd "$first" && ls build-windows/stage/*/zelvato.exe)
         for file in "$exe" dist/*.zip dist/*.msi; do
             [ -f "$first/$file" ] || { echo "reproducible: no $file" >&2; exit 1; }

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Copies the sources as they are in the working tree, what git tracks or would track (no build
+# folder, no dist/), into a folder of their own: a clean tree to build from.
+#
+#   copy-sources.sh DEST [--touch]     (--touch: every file with the time of its copying)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dest=$1
+extract=(-xf -)
+[ "${2:-}" = "--touch" ] && extract=(-xmf -)
+mkdir -p "$dest"
+git ls-files -z --cached --others --exclude-standard |
+    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null |
+    tar "${extract[@]}" -C "$dest"
