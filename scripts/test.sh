@@ -27,7 +27,7 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 echo "Fuzzing the conversions for ${ZELVATO_FUZZ_SECONDS:-30} s ..."
 # A failing input is kept in the build folder, never in the checkout.
-if ! build-fuzz/fuzz/conversion_fuzz -max_total_time="${ZELVATO_FUZZ_SECONDS:-30}" \
+if ! LSAN_OPTIONS=suppressions=tests/sanitizers/lsan.supp build-fuzz/fuzz/conversion_fuzz -max_total_time="${ZELVATO_FUZZ_SECONDS:-30}" \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" fuzz/corpus \
         >build-fuzz/fuzz.log 2>&1; then
     tail -n 40 build-fuzz/fuzz.log
@@ -57,6 +57,6 @@ fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVATO_SANITIZE=ON \
     -DZELVATO_WERROR="$werror" >/dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# The sanitizers' options and their one suppression file come with each test's own environment.
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
 

@@ -9,23 +9,57 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 qt_version=6.4.2
-# What the program and its tests use: Core, Gui, Widgets, Test, the windows platform plugin and
-# the windowsvista style. Everything else is off. tabletevent is off because Debian's source drops
-# the third-party header that Windows tablet support includes; dynamicgl must follow opengl; and
-# directwrite3 must follow direct2d, or the windows plugin of a shared build refers to a font
-# database that QtGui then does not have.
+# What the program and its tests use, and nothing more: Core, Gui, Widgets and Test; the windows
+# platform plugin and the windowsvista style; PNG, ICO and XPM images (the styles' own pixmaps);
+# FreeType and HarfBuzz (Persian shaping, and the glyphs under Wine); accessibility; rich text in
+# labels; the message box, the main window with its menu bar and status bar, labels, line edits,
+# radio and push buttons. Everything else is off, and the libraries are optimised for size: the
+# download is what users wait for, and this window draws little. (tabletevent is off because
+# Debian's source drops the third-party header that Windows tablet support includes; dynamicgl
+# must follow opengl; and directwrite3 must follow direct2d, or the windows plugin of a shared
+# build refers to a font database that QtGui then does not have.)
 qt_options=(
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
-    -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-    -DFEATURE_icu=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_direct2d=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+    # Modules.
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_icu=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF
+    # Core.
+    -DFEATURE_mimetype=OFF -DFEATURE_mimetype_database=OFF -DFEATURE_xmlstream=OFF
+    -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_commandlineparser=OFF
+    -DFEATURE_filesystemwatcher=OFF -DFEATURE_gestures=OFF -DFEATURE_datetimeparser=OFF
+    -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+    # Gui.
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_movie=OFF -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_whatsthis=OFF -DFEATURE_undocommand=OFF -DFEATURE_validator=OFF
+    -DFEATURE_standarditemmodel=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_tuiotouch=OFF
+    -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
+    # Widgets.
+    -DFEATURE_style_fusion=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_effects=OFF
+    -DFEATURE_itemviews=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_datetimeedit=OFF
+    -DFEATURE_calendarwidget=OFF -DFEATURE_stackedwidget=OFF -DFEATURE_tabbar=OFF
+    -DFEATURE_tabwidget=OFF -DFEATURE_textedit=OFF -DFEATURE_textbrowser=OFF
+    -DFEATURE_splashscreen=OFF -DFEATURE_splitter=OFF -DFEATURE_lcdnumber=OFF
+    -DFEATURE_spinbox=OFF -DFEATURE_toolbar=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
+    -DFEATURE_mdiarea=OFF -DFEATURE_progressbar=OFF -DFEATURE_dial=OFF -DFEATURE_scroller=OFF
+    -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_rubberband=OFF
+    -DFEATURE_keysequenceedit=OFF -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF
+    -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_inputdialog=OFF
+    -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
 )
-key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(cat cmake/mingw-w64-x86_64.cmake)" |
-      sha256sum | cut -c1-12)
+# The same bytes from any machine: what a build records of where, when and by whom it ran is
+# taken out. Paths in the objects (__FILE__) are written relative to the cache, time stamps come
+# from the source package's changelog, and the libraries carry no link time. The two builds that
+# scripts/reproducible.sh compares differ in folder, user, umask, time zone, locale and time.
+reproducible=(no-insert-timestamp file-prefix-map changelog-time umask-022 C.UTF-8 UTC)
+key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "${reproducible[@]}" \
+          "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zelvato
 prefix=$cache/qt-$qt_version-mingw64-$key
 
@@ -40,7 +74,7 @@ install_licences() {
     cp "$work/src/LICENSES/LGPL-3.0-only.txt" "$work/src/LICENSES/GPL-3.0-only.txt" \
         "$work/src/LICENSES/GPL-2.0-only.txt" "$licences/qt/"
     local lib file
-    for lib in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 \
+    for lib in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md5 \
                pcre2 rfc6234 sha1 sha3 tinycbor zlib; do
         mkdir -p "$licences/3rdparty/$lib"
         cp "$work/src/src/3rdparty/$lib/qt_attribution.json" "$licences/3rdparty/$lib/"
@@ -91,10 +125,20 @@ if [ ! -d "$work/src" ]; then
     mv "$src" "$work/src"
 fi
 
+umask 022
+export LC_ALL=C.UTF-8 TZ=UTC
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH
+map="-ffile-prefix-map=$work/src=/qt-src -ffile-prefix-map=$work/build=/qt-build"
+map+=" -ffile-prefix-map=$prefix=/qt"
+stamp=-Wl,--no-insert-timestamp
+
 echo "Configuring Qt $qt_version for Windows (about 2 minutes) ..." >&2
 cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" -DCMAKE_SHARED_LINKER_FLAGS="$stamp" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$stamp" -DCMAKE_EXE_LINKER_FLAGS="$stamp" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
     tail -n 40 "$work/configure.log" >&2
     echo "Qt's configuration failed ($work/configure.log)" >&2

@@ -44,8 +44,10 @@ rm -rf "$stage"
 cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null
 # The DLLs come with their symbols; a program ships without them.
 find "$stage/$name" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
-# The program as a signing tool leaves it without its signature: signed or not, the same bytes.
-python3 scripts/pe-checksum.py "$stage/$name/zelvato.exe"
+# No link times, and each file as a signing tool leaves it without its signature: built here or
+# elsewhere, signed or not, the same bytes.
+find "$stage/$name" \( -iname '*.dll' -o -iname '*.exe' \) -print0 | LC_ALL=C sort -z |
+    xargs -0 python3 scripts/pe-finish.py
 # Signed with Authenticode before it is packed, so the zip and the installer carry the signed
 # program; the installer itself once it is built.
 signing=no

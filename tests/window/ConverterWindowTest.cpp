@@ -324,32 +324,74 @@ private slots:
         QCOMPARE(field("Edit1")->isReadOnly(), !fromGregorian);
     }
 
-    void enterOnTheFocusedButtonConverts_data() {
+    // Enter, keypad Enter and Space convert on "=" alone: on any other control that can hold
+    // the focus (a mode, a date field, editable or not, a name field) they convert nothing.
+    // The keys go to the window, as a keyboard's do, so a shortcut or filter anywhere on the
+    // way would show.
+    void onlyTheButtonConvertsFromTheKeyboard_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("control");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        const std::pair<const char*, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys[] = {
+            {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+            {"keypad Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+            {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        };
+        const QStringList controls = {"RadioButton1", "RadioButton2", "RadioButton3",
+                                      "RadioButton4", "Edit1", "Edit2", "Edit3", "Button1",
+                                      "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                                      "Edit10", "Edit11", "Edit12"};
+        for (const char* mode : {"RadioButton1", "RadioButton2"})
+            for (const QString& control : controls)
+                for (const auto& [keyName, key] : keys) {
+                    // Space on another mode selects that mode, which the mode tests cover.
+                    if (key.first == Qt::Key_Space && control.startsWith(QLatin1String("Radio")) &&
+                        control != QLatin1String(mode))
+                        continue;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 on %2 in the mode of %3")
+                                                 .arg(QLatin1String(keyName), control,
+                                                      QLatin1String(mode))))
+                        << QString::fromLatin1(mode) << control << int(key.first)
+                        << int(key.second.toInt());
+                }
     }
 
-    void enterOnTheFocusedButtonConverts() {
+    void onlyTheButtonConvertsFromTheKeyboard() {
+        QFETCH(QString, mode);
+        QFETCH(QString, control);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QTest::keyClicks(field("Edit1"), "2021");
-        QTest::keyClicks(field("Edit2"), "3");
-        QTest::keyClicks(field("Edit3"), "21");
-        // Enter in a date field converts nothing.
-        QTest::keyClick(field("Edit3"), static_cast<Qt::Key>(key),
-                        static_cast<Qt::KeyboardModifiers>(modifiers));
-        QCOMPARE(field("Edit4")->text(), QString());
+        select(qPrintable(mode));
+        const bool fromGregorian = mode == QLatin1String("RadioButton1");
+        // A date that converts, typed into the editable group.
+        const int first = fromGregorian ? 1 : 4;
+        const QStringList typed = fromGregorian ? QStringList{"2021", "3", "21"}
+                                                : QStringList{"1400", "1", "1"};
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClicks(editField(first + i), typed.at(i));
+        field<QWidget>(qPrintable(control))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget()->objectName(), control);
 
-        field("Edit3")->setFocus();
-        QTest::keyClick(field("Edit3"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), field<QPushButton>("Button1"));
-        QTest::keyClick(field<QPushButton>("Button1"), static_cast<Qt::Key>(key),
+        QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
-        QCOMPARE(field("Edit4")->text(), QStringLiteral("1400"));
-        QCOMPARE(field("Edit7")->text(), QStringLiteral("Sunday"));
+
+        QVERIFY(!QApplication::activeModalWidget());
+        const int result = fromGregorian ? 4 : 1;
+        const QStringList converted = fromGregorian ? QStringList{"1400", "1", "1"}
+                                                    : QStringList{"2021", "3", "21"};
+        if (control == QLatin1String("Button1")) {
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(editField(result + i)->text(), converted.at(i));
+            QCOMPARE(field("Edit7")->text(), QStringLiteral("Sunday"));
+            return;
+        }
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(editField(result + i)->text(), QString());
+            QCOMPARE(editField(first + i)->text(), typed.at(i));
+        }
+        for (int i = 7; i <= 12; ++i)
+            QCOMPARE(editField(i)->text(), QString());
     }
 
     // ---- Conversions ---------------------------------------------------------------------
