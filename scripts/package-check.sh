@@ -79,6 +79,9 @@ for icon in resources/icons/zelvato-*.png; do
 done
 desktop-file-validate /usr/share/applications/$app_id.desktop
 appstreamcli validate --pedantic --no-net /usr/share/metainfo/$app_id.metainfo.xml >/dev/null
+# The installed launcher's texts, in English and in Persian, as the desktop reads them.
+/usr/bin/python3 tests/launcher/launcher-texts.py /usr/share/applications/$app_id.desktop \
+    /usr/share/metainfo/$app_id.metainfo.xml >/dev/null
 
 # Started as the launcher starts it: the installed desktop entry's Exec line, found on PATH.
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/$app_id.desktop)

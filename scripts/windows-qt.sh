@@ -17,7 +17,8 @@ qt_version=6.4.2
 # download is what users wait for, and this window draws little. (tabletevent is off because
 # Debian's source drops the third-party header that Windows tablet support includes; dynamicgl
 # must follow opengl; and directwrite3 must follow direct2d, or the windows plugin of a shared
-# build refers to a font database that QtGui then does not have.)
+# build refers to a font database that QtGui then does not have. The tool bar stays: Qt 6.4's
+# removed_api.cpp of Widgets includes its header whatever the features say.)
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -46,7 +47,7 @@ qt_options=(
     -DFEATURE_calendarwidget=OFF -DFEATURE_stackedwidget=OFF -DFEATURE_tabbar=OFF
     -DFEATURE_tabwidget=OFF -DFEATURE_textedit=OFF -DFEATURE_textbrowser=OFF
     -DFEATURE_splashscreen=OFF -DFEATURE_splitter=OFF -DFEATURE_lcdnumber=OFF
-    -DFEATURE_spinbox=OFF -DFEATURE_toolbar=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
+    -DFEATURE_spinbox=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
     -DFEATURE_mdiarea=OFF -DFEATURE_progressbar=OFF -DFEATURE_dial=OFF -DFEATURE_scroller=OFF
     -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_rubberband=OFF
     -DFEATURE_keysequenceedit=OFF -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF

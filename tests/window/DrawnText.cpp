@@ -370,6 +370,14 @@ int Covered(const InkMap& ink, const std::vector<StrokePixel>& strokes, QPoint s
                                           [&](const auto& p) { return ink.near(p, shift); }));
 }
 
+// The ink right under the stroke pixels, without slack.
+long long InkUnder(const InkMap& ink, const std::vector<StrokePixel>& strokes, QPoint shift) {
+    long long total = 0;
+    for (const StrokePixel& p : strokes)
+        total += ink.strength(p.at.x() + shift.x(), p.at.y() + shift.y());
+    return total;
+}
+
 // The largest group of lost pixels that touch one another (eight ways).
 int LargestGroup(std::vector<QPoint> lost) {
     int largest = 0;
@@ -430,15 +438,23 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scal
             if (candidates.size() > kCandidates)
                 candidates.pop_back();
         }
+    // Of those, the place where the most ink lies right under the strokes: the slack lets
+    // neighbouring places cover as many stroke pixels, and a line let to drift by its slack
+    // could lend a lost letter's strokes the ink of the letter beside it.
     QPoint best;
-    int bestScore = -1;
+    std::pair<int, long long> bestScore{-1, -1};
     for (const auto& [score, around] : candidates)
         for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (const int full = Covered(ink, all, around + QPoint(dx, dy)); full > bestScore) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint shift = around + QPoint(dx, dy);
+                const std::pair<int, long long> full{Covered(ink, all, shift),
+                                                     InkUnder(ink, all, shift)};
+                if (full.second > bestScore.second ||
+                    (full.second == bestScore.second && full.first > bestScore.first)) {
                     bestScore = full;
-                    best = around + QPoint(dx, dy);
+                    best = shift;
                 }
+            }
 
     // Then each glyph's outline within a pixel of there, the nearest place first: hinting may
     // round a glyph's position the other way than the outlines' layout does.
@@ -449,17 +465,22 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scal
         ++report.glyphs;
         if (glyph.strokes.empty())
             continue;
+        // Again by the ink right under its strokes: with the slack on top, a glyph let to move
+        // by its best cover could reach two pixels over, onto the stem of the letter beside it.
         QPoint glyphShift = best;
-        int glyphScore = -1;
+        long long glyphScore = -1;
         for (QPoint near : kNearFirst)
-            if (const int score = Covered(ink, glyph.strokes, best + near); score > glyphScore) {
+            if (const long long score = InkUnder(ink, glyph.strokes, best + near);
+                score > glyphScore) {
                 glyphScore = score;
                 glyphShift = best + near;
             }
         std::vector<QPoint> lost;
-        for (const StrokePixel& p : glyph.strokes)
+        for (const StrokePixel& p : glyph.strokes) {
+            report.strokes.push_back(p.at + glyphShift);
             if (!ink.near(p, glyphShift))
                 lost.push_back(p.at);
+        }
         report.strokePixels += static_cast<int>(glyph.strokes.size());
         report.lostPixels += static_cast<int>(lost.size());
         report.largestLoss = std::max(report.largestLoss, LargestGroup(lost));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QFont;
 class QWidget;
@@ -17,6 +19,7 @@ struct InkReport {
     int lostPixels = 0;   // of those, pixels with no drawn ink within one pixel
     int largestLoss = 0;  // the largest run of lost pixels that touch one another
     QString worstGlyph;   // the character whose glyph lost the most
+    std::vector<QPoint> strokes; // where the stroke pixels fell on the drawing, as compared
     // Pixels the font engine's own drawing of a glyph inks that the drawing lacks, and the first
     // glyph that lacks some. Outlines and engine may differ a little; the engine's drawing of a
     // glyph and the same engine's drawing of the whole text do not differ at all.

@@ -46,9 +46,14 @@ QString Describe(const QString& what, const InkReport& report) {
         .arg(report.firstEngineLoss);
 }
 
+// The outline layer alone: no stroke of the font's outlines lost. It is what sees a font engine
+// that itself loses ink, which the comparison with that same engine's glyphs cannot.
+bool OutlinesWhole(const InkReport& report) {
+    return report.glyphs > 0 && report.largestLoss <= kLargestTolerableLoss;
+}
+
 bool Whole(const InkReport& report) {
-    return report.glyphs > 0 && report.largestLoss <= kLargestTolerableLoss &&
-           report.engineMissing == 0;
+    return OutlinesWhole(report) && report.engineMissing == 0;
 }
 
 // The rows of empty space between the first line's ink and the last line's, in the largest run:
@@ -153,6 +158,70 @@ std::vector<QImage> OneColumnWiped(const QImage& whole) {
             damaged.push_back(std::move(copy));
         }
     return damaged;
+}
+
+// A letter lost as an engine that drops ink would lose it: each patch of ink larger than a dot
+// (a letter, or a word of joined Persian letters) wiped whole with its faint edge. Returns each
+// damaged drawing with the area wiped.
+std::vector<std::pair<QImage, std::vector<QPoint>>> OneLetterLost(const QImage& whole,
+                                                                  int fontPixels) {
+    const int dot = qCeil(fontPixels * whole.devicePixelRatio() / 3);
+    std::vector<bool> seen(static_cast<std::size_t>(whole.width() * whole.height()), false);
+    const auto index = [&](QPoint p) {
+        return static_cast<std::size_t>(p.y() * whole.width() + p.x());
+    };
+    std::vector<std::pair<QImage, std::vector<QPoint>>> damaged;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            if (!Inked(whole, x, y) || seen[index({x, y})])
+                continue;
+            std::vector<QPoint> patch{{x, y}};
+            seen[index({x, y})] = true;
+            QRect bounds(x, y, 1, 1);
+            for (std::size_t i = 0; i < patch.size(); ++i)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = patch[i] + QPoint(dx, dy);
+                        if (Inked(whole, q.x(), q.y()) && !seen[index(q)]) {
+                            seen[index(q)] = true;
+                            patch.push_back(q);
+                            bounds |= QRect(q, QSize(1, 1));
+                        }
+                    }
+            if (bounds.width() <= dot && bounds.height() <= dot)
+                continue;
+            QImage copy = whole.copy();
+            std::vector<QPoint> wiped;
+            for (QPoint p : patch)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (const QPoint q = p + QPoint(dx, dy);
+                            copy.valid(q) && copy.pixel(q) != qRgb(255, 255, 255)) {
+                            copy.setPixel(q, qRgb(255, 255, 255));
+                            wiped.push_back(q);
+                        }
+            damaged.emplace_back(std::move(copy), std::move(wiped));
+        }
+    return damaged;
+}
+
+// The largest group of points that touch one another (eight ways).
+int LargestTouchingGroup(std::vector<QPoint> points) {
+    int largest = 0;
+    while (!points.empty()) {
+        std::vector<QPoint> group{points.back()};
+        points.pop_back();
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const QPoint p = group[i];
+            const auto touching = std::partition(points.begin(), points.end(), [p](QPoint q) {
+                return qAbs(q.x() - p.x()) > 1 || qAbs(q.y() - p.y()) > 1;
+            });
+            group.insert(group.end(), touching, points.end());
+            points.erase(touching, points.end());
+        }
+        largest = std::max(largest, static_cast<int>(group.size()));
+    }
+    return largest;
 }
 
 // Each dot removed on its own, with the faint edge around it: a dot is a patch of ink touching no
@@ -263,6 +332,52 @@ private slots:
             whole.copy(ink.left() + 1, 0, whole.width() - ink.left() - 1, whole.height());
         QVERIFY(caught(cut));
         QVERIFY(InkTouchesTheEdge(cut));
+    }
+
+    // The outline layer on its own, as if the font engine itself had lost a letter: the engine
+    // layer, comparing with that same engine's glyphs, would see nothing then. Whole text passes
+    // the outlines, and every letter lost that took a stroke with it (three or more touching
+    // stroke pixels of the outlines, as placed on the whole drawing) fails them. At small sizes
+    // a thin letter may have no stroke pixel at all; its loss is the engine layer's to see.
+    void theOutlinesAloneSeeALetterTheEngineLost_data() {
+        theCheckSeesOneLostColumnAndOneLostDot_data();
+    }
+
+    void theOutlinesAloneSeeALetterTheEngineLost() {
+        QFETCH(int, pixels);
+        QFETCH(QString, text);
+        const QFont font = TahomaFont(pixels);
+        const Qt::LayoutDirection direction =
+            text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const QImage whole = DrawnLine(text, font, direction);
+        const ExpectedInk expected(text, font, direction, whole.devicePixelRatio());
+        const InkReport wholeReport = expected.compare(whole);
+        QVERIFY2(OutlinesWhole(wholeReport), qPrintable(Describe("whole", wholeReport)));
+
+        constexpr int kStroke = 3; // touching stroke pixels: a stroke, not a stray pixel
+        const auto letters = OneLetterLost(whole, font.pixelSize());
+        int withStroke = 0;
+        QStringList missed;
+        for (const auto& [damaged, wiped] : letters) {
+            std::vector<QPoint> strokesWiped;
+            for (QPoint p : wholeReport.strokes)
+                if (std::find(wiped.begin(), wiped.end(), p) != wiped.end())
+                    strokesWiped.push_back(p);
+            if (LargestTouchingGroup(strokesWiped) < kStroke)
+                continue;
+            ++withStroke;
+            if (const InkReport report = expected.compare(damaged); OutlinesWhole(report))
+                missed << Describe(QStringLiteral("a letter with %1 stroke pixels")
+                                       .arg(strokesWiped.size()),
+                                   report);
+        }
+        qInfo("%d px at %g dpi: %d of %d letters lost with a stroke caught by the outlines "
+              "alone (%d letters in all)",
+              pixels, 96 * whole.devicePixelRatio(), withStroke - int(missed.size()), withStroke,
+              int(letters.size()));
+        // Most letters carry a stroke; a check that found none would prove nothing.
+        QVERIFY2(2 * withStroke >= int(letters.size()), qPrintable(QString::number(withStroke)));
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
     }
 
     void init() {
