@@ -22,9 +22,11 @@ stop_desktop() {
 
 start_desktop() {
     local wm=${1:-openbox} dpi=${2:-96} n
-    # The first display number nobody holds.
+    # The first display number nobody holds: no lock file, no socket, and no abstract socket
+    # (which a server in another file-system root, a chroot, holds on the same network).
     for n in $(seq 90 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] ||
+            grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null || break
     done
     Xvfb ":$n" -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset >/dev/null 2>&1 &
     desktop_pids+=($!)

@@ -38,28 +38,28 @@ qt_options=(
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_movie=OFF -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_systemtrayicon=OFF
-    -DFEATURE_whatsthis=OFF -DFEATURE_undocommand=OFF -DFEATURE_validator=OFF
-    -DFEATURE_standarditemmodel=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_tuiotouch=OFF
-    -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
+    -DFEATURE_whatsthis=OFF -DFEATURE_undocommand=OFF -DFEATURE_filesystemmodel=OFF
+    -DFEATURE_tuiotouch=OFF -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
     # Widgets.
     -DFEATURE_style_fusion=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_effects=OFF
-    -DFEATURE_itemviews=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_datetimeedit=OFF
-    -DFEATURE_calendarwidget=OFF -DFEATURE_stackedwidget=OFF -DFEATURE_tabbar=OFF
-    -DFEATURE_tabwidget=OFF -DFEATURE_textedit=OFF -DFEATURE_textbrowser=OFF
-    -DFEATURE_splashscreen=OFF -DFEATURE_splitter=OFF -DFEATURE_lcdnumber=OFF
-    -DFEATURE_spinbox=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
-    -DFEATURE_mdiarea=OFF -DFEATURE_progressbar=OFF -DFEATURE_dial=OFF -DFEATURE_scroller=OFF
-    -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_rubberband=OFF
-    -DFEATURE_keysequenceedit=OFF -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF
-    -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_inputdialog=OFF
-    -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
+    -DFEATURE_commandlinkbutton=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_calendarwidget=OFF
+    -DFEATURE_textbrowser=OFF -DFEATURE_splashscreen=OFF -DFEATURE_splitter=OFF
+    -DFEATURE_lcdnumber=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF
+    -DFEATURE_progressbar=OFF -DFEATURE_dial=OFF -DFEATURE_scroller=OFF -DFEATURE_graphicsview=OFF
+    -DFEATURE_graphicseffect=OFF -DFEATURE_rubberband=OFF -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_tableview=OFF -DFEATURE_columnview=OFF -DFEATURE_listwidget=OFF
+    -DFEATURE_treewidget=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_completer=OFF
+    -DFEATURE_fontcombobox=OFF -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF
+    -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+    -DFEATURE_wizard=OFF
 )
 # The same bytes from any machine: what a build records of where, when and by whom it ran is
 # taken out. Paths in the objects (__FILE__) are written relative to the cache, time stamps come
 # from the source package's changelog, and the libraries carry no link time. The two builds that
 # scripts/reproducible.sh compares differ in folder, user, umask, time zone, locale and time.
 reproducible=(no-insert-timestamp file-prefix-map changelog-time umask-022 C.UTF-8 UTC)
-key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "${reproducible[@]}" \
+patches=(qcommonstyle-qhash)
+key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "${reproducible[@]}" "${patches[@]}" \
           "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zelvato
 prefix=$cache/qt-$qt_version-mingw64-$key
@@ -125,6 +125,12 @@ if [ ! -d "$work/src" ]; then
     src=$(find "$work/fetch" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
     mv "$src" "$work/src"
 fi
+
+# Qt 6.4's common style reaches QHash only through the item views' headers when those are
+# built; say it outright, so the style builds whatever the features.
+style_header=$work/src/src/widgets/styles/qcommonstyle_p.h
+grep -q '^#include <QtCore/qhash.h>' "$style_header" ||
+    sed -i 's|^#include "qstyleoption.h"$|&\n#include <QtCore/qhash.h>|' "$style_header"
 
 umask 022
 export LC_ALL=C.UTF-8 TZ=UTC

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Tries the README's two commands as a new user would, on a fresh Debian 12: makes a Debian 12
+# root with mmdebstrap from the package mirror this machine uses, clones the committed tree into
+# it, and runs there
+#   1. the test command (bash scripts/test.sh), whole;
+#   2. the run command (bash scripts/run.sh) on a virtual display, until the window appears.
+# Prints how long each step took, and leaves nothing behind. Run as root.
+#
+#   tools/fresh-machine.sh [COMMIT]        (HEAD unless told)
+#
+# CI=true in the caller's environment runs the test command as CI does (the package check and the
+# Windows build under Wine included, Qt for Windows built cold); nothing else of the caller's
+# environment goes in.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+commit=$(git rev-parse "${1:-HEAD}")
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "fresh-machine.sh: run it as root (it makes and enters a Debian root)" >&2
+    exit 2
+fi
+command -v mmdebstrap >/dev/null || {
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap \
+        >/dev/null
+}
+
+# The machine's own Debian entries, as one-line sources: the same mirror, suites and components.
+sources=()
+for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    while IFS='|' read -r uris suites components; do
+        for suite in $suites; do
+            sources+=("deb $uris $suite $components")
+        done
+    done < <(awk -v RS= '{
+                 d = 0; u = s = c = ""; n = split($0, l, "\n")
+                 for (i = 1; i <= n; i++) {
+                     if (l[i] ~ /^Types:/) { m = split(l[i], t, " "); for (j = 2; j <= m; j++)
+                                                 if (t[j] == "deb") d = 1 }
+                     if (l[i] ~ /^URIs:/) u = substr(l[i], 7)
+                     if (l[i] ~ /^Suites:/) s = substr(l[i], 9)
+                     if (l[i] ~ /^Components:/) c = substr(l[i], 13)
+                 }
+                 if (d && u ~ /debian/) print u "|" s "|" c }' "$file")
+done
+if [ -f /etc/apt/sources.list ]; then
+    while read -r line; do sources+=("$line"); done \
+        < <(grep -E '^deb [^[]*debian' /etc/apt/sources.list || true)
+fi
+((${#sources[@]})) || { echo "fresh-machine.sh: no Debian package source found" >&2; exit 1; }
+
+root=$(mktemp -d /var/tmp/zelvato-fresh.XXXXXX)
+mounted=()
+cleanup() {
+    local status=$?
+    # Whatever the commands left running in the root ends with it.
+    local pid
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+        [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "$pid" 2>/dev/null
+    done
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount -l "${mounted[i]}" 2>/dev/null || true
+    done
+    rm -rf --one-file-system "$root"
+    exit "$status"
+}
+trap cleanup EXIT
+
+step() {
+    local name=$1 start=$SECONDS status=0
+    shift
+    echo "== $name ..."
+    "$@" || status=$?
+    printf '== %s: %s in %d min %02d s\n' "$name" "$([ "$status" -eq 0 ] && echo passed || \
+        echo "FAILED ($status)")" $(((SECONDS - start) / 60)) $(((SECONDS - start) % 60))
+    return "$status"
+}
+
+make_root() {
+    # A minimal Debian 12 with git, as a new user's machine has to clone with.
+    mmdebstrap --quiet --variant=minbase --include=git,ca-certificates bookworm "$root" \
+        "${sources[@]}"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    local target
+    for target in proc sys dev dev/pts; do
+        mount --rbind "/$target" "$root/$target"
+        mount --make-rslave "$root/$target"
+        mounted+=("$root/$target")
+    done
+    mount -t tmpfs tmpfs "$root/dev/shm"
+    mounted+=("$root/dev/shm")
+    git clone --quiet --no-local "$PWD" "$root/root/zelvato"
+    git -C "$root/root/zelvato" checkout --quiet "$commit"
+}
+
+# A new user's shell: a login shell of root in the clone, with nothing from this one but CI.
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb ${CI:+CI=$CI} \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        /bin/bash -c "cd /root/zelvato && $1"
+}
+
+run_command_shows_the_window() {
+    in_root '
+        source scripts/desktop.sh
+        start_desktop openbox
+        bash scripts/run.sh >/tmp/run.log 2>&1 &
+        run=$!
+        # The window, once the build is done and the program has mapped it.
+        if ! timeout 900 xdotool search --sync --onlyvisible --classname zelvato >/dev/null; then
+            tail -n 30 /tmp/run.log
+            echo "the run command showed no window" >&2
+            exit 1
+        fi
+        echo "the run command opened the window: $(xdotool search --onlyvisible \
+            --classname zelvato getwindowname | head -n1)"
+        kill "$run"
+        wait "$run" 2>/dev/null || true'
+}
+
+total=$SECONDS
+echo "A fresh Debian 12 root for $(git log -1 --format='%h %s' "$commit") in $root"
+step "making the root (mmdebstrap)" make_root
+status=0
+step "the test command (bash scripts/test.sh${CI:+, CI=$CI})" in_root 'bash scripts/test.sh' ||
+    status=1
+step "the run command (bash scripts/run.sh) on a virtual display" run_command_shows_the_window ||
+    status=1
+printf '== all: %s in %d min %02d s\n' "$([ "$status" -eq 0 ] && echo passed || echo FAILED)" \
+    $(((SECONDS - total) / 60)) $(((SECONDS - total) % 60))
+exit "$status"
