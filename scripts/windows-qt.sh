@@ -47,7 +47,7 @@ qt_options=(
     -DFEATURE_lcdnumber=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF
     -DFEATURE_progressbar=OFF -DFEATURE_dial=OFF -DFEATURE_scroller=OFF -DFEATURE_graphicsview=OFF
     -DFEATURE_graphicseffect=OFF -DFEATURE_rubberband=OFF -DFEATURE_keysequenceedit=OFF
-    -DFEATURE_tableview=OFF -DFEATURE_columnview=OFF -DFEATURE_listwidget=OFF
+    -DFEATURE_columnview=OFF -DFEATURE_listwidget=OFF -DFEATURE_tablewidget=OFF
     -DFEATURE_treewidget=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_completer=OFF
     -DFEATURE_fontcombobox=OFF -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF
     -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
