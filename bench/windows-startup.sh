@@ -4,11 +4,13 @@
 # "painted" line. One Wine prefix and one display for all starts, wineserver kept running, so
 # both sides pay the same.
 #
-#   bench/windows-startup.sh BUILD_DIR [RUNS]   (BUILD_DIR from scripts/windows.sh, configured
-#                                               with -DZELVATO_BENCH=ON)
+#   bench/windows-startup.sh BUILD_DIR [RUNS [OTHER_BUILD_DIR]]
+#       BUILD_DIR from scripts/windows.sh, configured with -DZELVATO_BENCH=ON; OTHER_BUILD_DIR,
+#       another such build (say, against another Qt), whose program is started in turn too.
 set -euo pipefail
 build=$1
 runs=${2:-15}
+other=${3:-}
 cd "$(dirname "$0")/.."
 source scripts/desktop.sh
 source scripts/wine.sh
@@ -26,6 +28,14 @@ for probe in zelvato bare same; do
     cp -r "$stage" "$scratch/$probe"
     cp "$build/bench/startup_probe_$probe.exe" "$scratch/$probe/"
 done
+probes=(zelvato bare same)
+if [ -n "$other" ]; then
+    other_stage=$(find "$other/stage" -mindepth 1 -maxdepth 1 -type d -name 'zelvato-*' | head -n1)
+    [ -n "$other_stage" ] || { echo "no staged program in $other/stage" >&2; exit 1; }
+    cp -r "$other_stage" "$scratch/other"
+    cp "$other/bench/startup_probe_zelvato.exe" "$scratch/other/startup_probe_other.exe"
+    probes+=(other)
+fi
 
 time_once() { # prints milliseconds from start to "painted"
     local dir=$scratch/$1 start end
@@ -35,12 +45,13 @@ time_once() { # prints milliseconds from start to "painted"
     echo $(((end - start) / 1000000))
 }
 
-time_once zelvato >/dev/null; time_once bare >/dev/null; time_once same >/dev/null # warm up
-zelvato=() bare=() same=()
+for probe in "${probes[@]}"; do time_once "$probe" >/dev/null; done # warm up
+zelvato=() bare=() same=() other_times=()
 for _ in $(seq 1 "$runs"); do
     zelvato+=("$(time_once zelvato)")
     bare+=("$(time_once bare)")
     same+=("$(time_once same)")
+    [ -z "$other" ] || other_times+=("$(time_once other)")
 done
 stats() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "min %d, median %d, max %d ms", a[1], a[int((NR+1)/2)], a[NR]}'; }
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -50,3 +61,8 @@ echo "  bare Qt:   $(stats "${bare[@]}")"
 echo "  same window: $(stats "${same[@]}")"
 awk -v z="$(median "${zelvato[@]}")" -v b="$(median "${bare[@]}")" -v s="$(median "${same[@]}")" \
     'BEGIN {printf "  ratio of medians: %.2f against bare Qt, %.2f against the same window\n", z / b, z / s}'
+if [ -n "$other" ]; then
+    echo "  the other build ($other): $(stats "${other_times[@]}")"
+    awk -v z="$(median "${zelvato[@]}")" -v o="$(median "${other_times[@]}")" \
+        'BEGIN {printf "  ratio of medians: %.2f against the other build\n", z / o}'
+fi

@@ -4,11 +4,15 @@
 #     locale, umask, environment, file order, CPU count, kernel, ASLR, home, host name);
 #   - zelvato.exe, the zip and the .msi from two copies of the sources in folders of different
 #     depth, built minutes apart, with umask 022, UTC and C.UTF-8 for one and umask 002,
-#     Asia/Tehran and fa_IR.UTF-8 for the other (Qt for Windows from the cache).
-# Both take SOURCE_DATE_EPOCH from the last commit. A difference is shown with diffoscope and
+#     Asia/Tehran and fa_IR.UTF-8 for the other (Qt for Windows from the cache);
+#   - with "qt", asked for by hand as it takes about half an hour more: Qt for Windows itself,
+#     built a second time from nothing, in a scratch cache of another folder, by another user
+#     (a throwaway account), with umask 002, Asia/Tehran and fa_IR.UTF-8; the program staged and
+#     packed with it must match, every DLL, the zip and the .msi, what the usual cache gives.
+# All take SOURCE_DATE_EPOCH from the last commit. A difference is shown with diffoscope and
 # fails.
 #
-#   reproducible.sh [deb] [windows]      (both unless one is given)
+#   reproducible.sh [deb] [windows] [qt]      (deb and windows unless told)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -71,14 +75,49 @@ for part in "${parts[@]}"; do
         build_windows "$first" 022 UTC C.UTF-8
         build_windows "$second" 002 Asia/Tehran fa_IR.UTF-8
         exe=$(cd "$first" && ls build-windows/stage/*/zelvato.exe)
-        for file in "$exe" dist/*.zip dist/*.msi; do
+        for file in "$exe" $(cd "$first" && ls dist/*.zip dist/*.msi); do
             [ -f "$first/$file" ] || { echo "reproducible: no $file" >&2; exit 1; }
             cmp -s "$first/$file" "$second/$file" || differ "$first/$file" "$second/$file"
             echo "$(sha256sum "$first/$file" | cut -d' ' -f1)  $(basename "$file") (the same twice)"
         done
         ;;
+    qt)
+        first=$work/qt/a/zelvato
+        second=$work/qt/b/another/folder/zelvato
+        build_windows "$first" 022 UTC C.UTF-8
+        copy_sources "$second"
+        user=zelvato-repro$$
+        useradd --create-home --home-dir "$work/qt/home-$user" "$user"
+        trap 'userdel --remove "$user" 2>/dev/null; rm -rf "$work"' EXIT
+        chown -R "$user:" "$work/qt/b"
+        chmod 0755 "$work" "$work/qt"
+        echo "Building Qt for Windows from nothing, and the program with it, as $user in" \
+             "$second (umask 002, Asia/Tehran, fa_IR.UTF-8; about half an hour) ..."
+        if ! runuser -u "$user" -- env -i HOME="$work/qt/home-$user" PATH="$PATH" \
+                XDG_CACHE_HOME="$work/qt/b/cache" TZ=Asia/Tehran LANG=fa_IR.UTF-8 \
+                LC_ALL=fa_IR.UTF-8 SOURCE_DATE_EPOCH="$epoch" \
+                bash -c "umask 002 && cd '$second' && bash scripts/windows.sh" \
+                >"$second.log" 2>&1; then
+            tail -n 40 "$second.log" >&2
+            exit 1
+        fi
+        grep -E '^  Qt for Windows: (50|100)%' "$second.log" || true
+        (cd "$first/build-windows/stage" && find . -type f | LC_ALL=C sort) >"$work/qt/files"
+        while read -r file; do
+            cmp -s "$first/build-windows/stage/$file" "$second/build-windows/stage/$file" ||
+                differ "$first/build-windows/stage/$file" "$second/build-windows/stage/$file"
+        done <"$work/qt/files"
+        echo "$(wc -l <"$work/qt/files") staged files the same from both Qt builds"
+        for file in "$first"/build-windows/stage/*/*.dll "$first"/build-windows/stage/*/*/*.dll \
+                    "$first"/dist/*.zip "$first"/dist/*.msi; do
+            echo "$(sha256sum "$file" | cut -d' ' -f1)  $(basename "$file") (the same twice)"
+        done
+        for file in $(cd "$first" && ls dist/*.zip dist/*.msi); do
+            cmp -s "$first/$file" "$second/$file" || differ "$first/$file" "$second/$file"
+        done
+        ;;
     *)
-        echo "usage: reproducible.sh [deb] [windows]" >&2
+        echo "usage: reproducible.sh [deb] [windows] [qt]" >&2
         exit 2
         ;;
     esac
