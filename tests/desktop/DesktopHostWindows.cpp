@@ -42,8 +42,13 @@ void StartShell(const QString& script) {
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process))
         qFatal("could not start /bin/sh on the host");
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    // For a Linux program Wine leaves hProcess empty and hThread holding a stale value from
+    // elsewhere (an open file's handle, say): closing that closed one of this process's own
+    // handles, once the font file FreeType reads glyphs from. Only a real process's are ours.
+    if (process.hProcess) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
 }
 
 HostFile ScratchFile(const char* what) {
