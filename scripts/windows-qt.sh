@@ -14,11 +14,16 @@ qt_version=6.4.2
 # FreeType and HarfBuzz (Persian shaping, and the glyphs under Wine); accessibility; rich text in
 # labels; the message box, the main window with its menu bar and status bar, labels, line edits,
 # radio and push buttons. Everything else is off, and the libraries are optimised for size: the
-# download is what users wait for, and this window draws little. (tabletevent is off because
-# Debian's source drops the third-party header that Windows tablet support includes; dynamicgl
-# must follow opengl; and directwrite3 must follow direct2d, or the windows plugin of a shared
-# build refers to a font database that QtGui then does not have. The tool bar stays: Qt 6.4's
-# removed_api.cpp of Widgets includes its header whatever the features say.)
+# download is what users wait for, and this window draws little.
+# Kept although the program never shows them, because Qt 6.4 needs them to build what it does
+# use: the item, list, tree and table views, tabs, spin boxes, combo boxes, text edits and the
+# input dialog (the windowsvista style names their classes whatever the features say), and the
+# tool bar (Widgets' removed_api.cpp includes its header).
+# Without regular expressions, Qt's FreeType font list under Wine keeps the sizes in the names of
+# bitmap fonts ("MS Sans Serif 8,10,12"), fonts the program never asks for.
+# (tabletevent is off because Debian's source drops the third-party header that Windows tablet
+# support includes; dynamicgl must follow opengl; and directwrite3 must follow direct2d, or the
+# windows plugin of a shared build refers to a font database that QtGui then does not have.)
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -34,6 +39,8 @@ qt_options=(
     -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_commandlineparser=OFF
     -DFEATURE_filesystemwatcher=OFF -DFEATURE_gestures=OFF -DFEATURE_datetimeparser=OFF
     -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_timezone=OFF -DFEATURE_process=OFF -DFEATURE_proxymodel=OFF
+    -DFEATURE_regularexpression=OFF -DFEATURE_pcre2=OFF
     # Gui.
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
@@ -76,7 +83,7 @@ install_licences() {
         "$work/src/LICENSES/GPL-2.0-only.txt" "$licences/qt/"
     local lib file
     for lib in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md5 \
-               pcre2 rfc6234 sha1 sha3 tinycbor zlib; do
+               rfc6234 sha1 sha3 tinycbor zlib; do
         mkdir -p "$licences/3rdparty/$lib"
         cp "$work/src/src/3rdparty/$lib/qt_attribution.json" "$licences/3rdparty/$lib/"
         for file in $(grep -ho '"LicenseFile": *"[^"]*"' \
