@@ -40,7 +40,7 @@ qt_options=(
     -DFEATURE_filesystemwatcher=OFF -DFEATURE_gestures=OFF -DFEATURE_datetimeparser=OFF
     -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
     -DFEATURE_timezone=OFF -DFEATURE_process=OFF -DFEATURE_proxymodel=OFF
-    -DFEATURE_regularexpression=OFF -DFEATURE_pcre2=OFF
+    -DFEATURE_regularexpression=OFF
     # Gui.
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
@@ -65,7 +65,7 @@ qt_options=(
 # from the source package's changelog, and the libraries carry no link time. The two builds that
 # scripts/reproducible.sh compares differ in folder, user, umask, time zone, locale and time.
 reproducible=(no-insert-timestamp file-prefix-map changelog-time umask-022 C.UTF-8 UTC)
-patches=(qcommonstyle-qhash)
+patches=(qcommonstyle-qhash pcre2-when-regularexpression)
 key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "${reproducible[@]}" "${patches[@]}" \
           "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zelvato
@@ -138,6 +138,11 @@ fi
 style_header=$work/src/src/widgets/styles/qcommonstyle_p.h
 grep -q '^#include <QtCore/qhash.h>' "$style_header" ||
     sed -i 's|^#include "qstyleoption.h"$|&\n#include <QtCore/qhash.h>|' "$style_header"
+
+# And its configuration asks for PCRE2 even where regular expressions are off; Core links it
+# only when they are on.
+sed -i 's/^set_package_properties(WrapPCRE2 PROPERTIES TYPE REQUIRED)$/set_package_properties(WrapPCRE2 PROPERTIES TYPE OPTIONAL)/' \
+    "$work/src/src/corelib/configure.cmake"
 
 umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
