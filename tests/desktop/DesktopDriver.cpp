@@ -54,7 +54,16 @@ QImage SettledOnScreen(const QWidget* window, QRect area) {
             .toImage();
     };
     // Wine hands a window's pixels to the X server a little after they were drawn: the area is
-    // looked at until three looks in a row agree.
+    // looked at until three looks in a row agree. A window not drawn yet is one flat colour, and
+    // on a busy machine it can stay so for three looks; every area looked at holds a control or
+    // a text, so a flat one is not settled.
+    const auto flat = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return false;
+        return true;
+    };
     QImage last = look();
     int agreeing = 1;
     (void)QTest::qWaitFor(
@@ -62,7 +71,7 @@ QImage SettledOnScreen(const QWidget* window, QRect area) {
             const QImage now = look();
             agreeing = now == last ? agreeing + 1 : 1;
             last = now;
-            return agreeing >= 3;
+            return agreeing >= 3 && !flat(now);
         },
         kPatience);
     return last;
