@@ -34,7 +34,8 @@ def finish(path):
     sections = []
     for i in range(section_count):
         at = optional + optional_size + 40 * i
-        virtual_size, virtual_address, raw_size, raw_offset = struct.unpack_from("<IIII", data, at + 8)
+        virtual_size, virtual_address, raw_size, raw_offset = struct.unpack_from(
+            "<IIII", data, at + 8)
         sections.append((virtual_address, virtual_size, raw_offset, raw_size))
     # Data directory 0, the export table, follows the 112 bytes of a PE32+ optional header.
     export_rva, export_size = struct.unpack_from("<II", data, optional + 112)

@@ -27,7 +27,8 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 echo "Fuzzing the conversions for ${ZELVATO_FUZZ_SECONDS:-30} s ..."
 # A failing input is kept in the build folder, never in the checkout.
-if ! LSAN_OPTIONS=suppressions=tests/sanitizers/lsan.supp build-fuzz/fuzz/conversion_fuzz -max_total_time="${ZELVATO_FUZZ_SECONDS:-30}" \
+if ! LSAN_OPTIONS=suppressions=tests/sanitizers/lsan.supp build-fuzz/fuzz/conversion_fuzz \
+        -max_total_time="${ZELVATO_FUZZ_SECONDS:-30}" \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" fuzz/corpus \
         >build-fuzz/fuzz.log 2>&1; then
     tail -n 40 build-fuzz/fuzz.log
@@ -44,14 +45,14 @@ else
 fi
 
 # The Windows program, cross-built and tested under Wine: on CI, or when asked for. The first run
-# builds Qt for Windows into a cache outside the checkout (about half an hour on 2 cores).
+# builds Qt for Windows into a cache outside the checkout (about a quarter of an hour on 2 cores).
 if [ "${CI:-}" = "true" ] || [ "${ZELVATO_WINDOWS_TEST:-}" = "1" ]; then
     bash scripts/windows.sh test
     # The .deb, zelvato.exe, the zip and the .msi, each built twice, agree byte for byte.
     bash scripts/reproducible.sh
 else
     echo "Skipping the Windows build and its tests under Wine (set ZELVATO_WINDOWS_TEST=1;" \
-         "the first run builds Qt for Windows, about half an hour)"
+         "the first run builds Qt for Windows, about a quarter of an hour)"
 fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVATO_SANITIZE=ON \

@@ -3,7 +3,7 @@
 # source package, and installs it into a cache folder outside the checkout. Prints the folder on
 # its last line. Run again, it reuses the cached build at once.
 #
-# The build takes about half an hour on a 2-core machine; it prints its progress as it goes.
+# The build takes about a quarter of an hour on a 2-core machine; it prints its progress as it goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -141,7 +141,7 @@ grep -q '^#include <QtCore/qhash.h>' "$style_header" ||
 
 # And its configuration asks for PCRE2 even where regular expressions are off; Core links it
 # only when they are on.
-sed -i 's/^set_package_properties(WrapPCRE2 PROPERTIES TYPE REQUIRED)$/set_package_properties(WrapPCRE2 PROPERTIES TYPE OPTIONAL)/' \
+sed -i 's/^\(set_package_properties(WrapPCRE2 PROPERTIES TYPE\) REQUIRED)$/\1 OPTIONAL)/' \
     "$work/src/src/corelib/configure.cmake"
 
 umask 022
@@ -164,7 +164,7 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
     exit 1
 }
 
-echo "Building Qt $qt_version for Windows (about half an hour on 2 cores) ..." >&2
+echo "Building Qt $qt_version for Windows (about a quarter of an hour on 2 cores) ..." >&2
 # Ninja's own status line, thinned out to one line per 2% so a log stays readable.
 set +e
 NINJA_STATUS='[%f/%t] ' cmake --build "$work/build" -j "$(nproc)" 2>&1 |

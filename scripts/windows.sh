@@ -7,7 +7,7 @@
 #   bash scripts/windows.sh test     ... then run the Windows tests under Wine
 #
 # The first run builds Qt for Windows from Debian's sources into a cache outside the checkout
-# (scripts/windows-qt.sh, about half an hour on 2 cores); later runs reuse it.
+# (scripts/windows-qt.sh, about a quarter of an hour on 2 cores); later runs reuse it.
 #
 # The same commit gives the same bytes (scripts/reproducible.sh checks it): every file in the
 # packages carries SOURCE_DATE_EPOCH (the last commit's time unless set) as its time, the zip's
