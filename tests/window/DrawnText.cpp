@@ -378,24 +378,6 @@ long long InkUnder(const InkMap& ink, const std::vector<StrokePixel>& strokes, Q
     return total;
 }
 
-// The largest group of lost pixels that touch one another (eight ways).
-int LargestGroup(std::vector<QPoint> lost) {
-    int largest = 0;
-    while (!lost.empty()) {
-        std::vector<QPoint> group{lost.back()};
-        lost.pop_back();
-        for (std::size_t i = 0; i < group.size(); ++i) {
-            const QPoint p = group[i];
-            const auto touching = std::partition(lost.begin(), lost.end(), [p](QPoint q) {
-                return qAbs(q.x() - p.x()) > 1 || qAbs(q.y() - p.y()) > 1;
-            });
-            group.insert(group.end(), touching, lost.end());
-            lost.erase(touching, lost.end());
-        }
-        largest = std::max(largest, static_cast<int>(group.size()));
-    }
-    return largest;
-}
 
 void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scale,
                  InkReport& report) {
@@ -483,7 +465,7 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scal
         }
         report.strokePixels += static_cast<int>(glyph.strokes.size());
         report.lostPixels += static_cast<int>(lost.size());
-        report.largestLoss = std::max(report.largestLoss, LargestGroup(lost));
+        report.largestLoss = std::max(report.largestLoss, LargestTouchingGroup(lost));
         if (static_cast<int>(lost.size()) > worstLoss) {
             worstLoss = static_cast<int>(lost.size());
             report.worstGlyph = glyph.name;
@@ -528,6 +510,24 @@ QImage DrawnImage(QWidget* widget) {
 InkReport CompareInk(const QImage& drawn, const QString& text, const QFont& font,
                      Qt::LayoutDirection direction, int wrapWidth) {
     return ExpectedInk(text, font, direction, drawn.devicePixelRatio(), wrapWidth).compare(drawn);
+}
+
+int LargestTouchingGroup(std::vector<QPoint> lost) {
+    int largest = 0;
+    while (!lost.empty()) {
+        std::vector<QPoint> group{lost.back()};
+        lost.pop_back();
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const QPoint p = group[i];
+            const auto touching = std::partition(lost.begin(), lost.end(), [p](QPoint q) {
+                return qAbs(q.x() - p.x()) > 1 || qAbs(q.y() - p.y()) > 1;
+            });
+            group.insert(group.end(), touching, lost.end());
+            lost.erase(touching, lost.end());
+        }
+        largest = std::max(largest, static_cast<int>(group.size()));
+    }
+    return largest;
 }
 
 bool InkTouchesTheEdge(const QImage& drawn) {

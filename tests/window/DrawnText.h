@@ -54,6 +54,9 @@ private:
 [[nodiscard]] InkReport CompareInk(const QImage& drawn, const QString& text, const QFont& font,
                                    Qt::LayoutDirection direction, int wrapWidth = 0);
 
+// The largest group of points that touch one another (eight ways).
+[[nodiscard]] int LargestTouchingGroup(std::vector<QPoint> points);
+
 // Whether anything unlike the background is drawn on the outermost rows and columns.
 [[nodiscard]] bool InkTouchesTheEdge(const QImage& drawn);
 

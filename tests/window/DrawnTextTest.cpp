@@ -160,107 +160,80 @@ std::vector<QImage> OneColumnWiped(const QImage& whole) {
     return damaged;
 }
 
-// A letter lost as an engine that drops ink would lose it: each patch of ink larger than a dot
-// (a letter, or a word of joined Persian letters) wiped whole with its faint edge. Returns each
-// damaged drawing with the area wiped.
-std::vector<std::pair<QImage, std::vector<QPoint>>> OneLetterLost(const QImage& whole,
-                                                                  int fontPixels) {
-    const int dot = qCeil(fontPixels * whole.devicePixelRatio() / 3);
+// Each patch of ink in the drawing: pixels of ink touching one another (eight ways).
+struct InkPatch {
+    std::vector<QPoint> pixels;
+    QRect bounds;
+};
+
+std::vector<InkPatch> InkPatches(const QImage& whole) {
     std::vector<bool> seen(static_cast<std::size_t>(whole.width() * whole.height()), false);
     const auto index = [&](QPoint p) {
         return static_cast<std::size_t>(p.y() * whole.width() + p.x());
     };
-    std::vector<std::pair<QImage, std::vector<QPoint>>> damaged;
+    std::vector<InkPatch> patches;
     for (int y = 0; y < whole.height(); ++y)
         for (int x = 0; x < whole.width(); ++x) {
             if (!Inked(whole, x, y) || seen[index({x, y})])
                 continue;
-            std::vector<QPoint> patch{{x, y}};
+            InkPatch patch{{{x, y}}, QRect(x, y, 1, 1)};
             seen[index({x, y})] = true;
-            QRect bounds(x, y, 1, 1);
-            for (std::size_t i = 0; i < patch.size(); ++i)
+            for (std::size_t i = 0; i < patch.pixels.size(); ++i)
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
-                        const QPoint q = patch[i] + QPoint(dx, dy);
+                        const QPoint q = patch.pixels[i] + QPoint(dx, dy);
                         if (Inked(whole, q.x(), q.y()) && !seen[index(q)]) {
                             seen[index(q)] = true;
-                            patch.push_back(q);
-                            bounds |= QRect(q, QSize(1, 1));
+                            patch.pixels.push_back(q);
+                            patch.bounds |= QRect(q, QSize(1, 1));
                         }
                     }
-            if (bounds.width() <= dot && bounds.height() <= dot)
-                continue;
-            QImage copy = whole.copy();
-            std::vector<QPoint> wiped;
-            for (QPoint p : patch)
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        if (const QPoint q = p + QPoint(dx, dy);
-                            copy.valid(q) && copy.pixel(q) != qRgb(255, 255, 255)) {
-                            copy.setPixel(q, qRgb(255, 255, 255));
-                            wiped.push_back(q);
-                        }
-            damaged.emplace_back(std::move(copy), std::move(wiped));
+            patches.push_back(std::move(patch));
         }
+    return patches;
+}
+
+// The drawing with a patch wiped, the faint edge around it too; and the pixels that changed.
+std::pair<QImage, std::vector<QPoint>> Wiped(const QImage& whole, const InkPatch& patch) {
+    QImage copy = whole.copy();
+    std::vector<QPoint> wiped;
+    for (QPoint p : patch.pixels)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (const QPoint q = p + QPoint(dx, dy);
+                    copy.valid(q) && copy.pixel(q) != qRgb(255, 255, 255)) {
+                    copy.setPixel(q, qRgb(255, 255, 255));
+                    wiped.push_back(q);
+                }
+    return {std::move(copy), std::move(wiped)};
+}
+
+// The largest a dot is, every way: a third of the font's size.
+int LargestDot(const QImage& whole, int fontPixels) {
+    return qCeil(fontPixels * whole.devicePixelRatio() / 3);
+}
+
+// A letter lost as an engine that drops ink would lose it: each patch of ink larger than a dot
+// (a letter, or a word of joined Persian letters) wiped whole. Returns each damaged drawing with
+// the area wiped.
+std::vector<std::pair<QImage, std::vector<QPoint>>> OneLetterLost(const QImage& whole,
+                                                                  int fontPixels) {
+    const int dot = LargestDot(whole, fontPixels);
+    std::vector<std::pair<QImage, std::vector<QPoint>>> damaged;
+    for (const InkPatch& patch : InkPatches(whole))
+        if (patch.bounds.width() > dot || patch.bounds.height() > dot)
+            damaged.push_back(Wiped(whole, patch));
     return damaged;
 }
 
-// The largest group of points that touch one another (eight ways).
-int LargestTouchingGroup(std::vector<QPoint> points) {
-    int largest = 0;
-    while (!points.empty()) {
-        std::vector<QPoint> group{points.back()};
-        points.pop_back();
-        for (std::size_t i = 0; i < group.size(); ++i) {
-            const QPoint p = group[i];
-            const auto touching = std::partition(points.begin(), points.end(), [p](QPoint q) {
-                return qAbs(q.x() - p.x()) > 1 || qAbs(q.y() - p.y()) > 1;
-            });
-            group.insert(group.end(), touching, points.end());
-            points.erase(touching, points.end());
-        }
-        largest = std::max(largest, static_cast<int>(group.size()));
-    }
-    return largest;
-}
-
-// Each dot removed on its own, with the faint edge around it: a dot is a patch of ink touching no
-// other, smaller every way than a third of the font's size. (At small sizes two dots may run into
-// one patch; it goes whole.)
+// Each dot removed on its own: a dot is a patch of ink smaller every way than a third of the
+// font's size. (At small sizes two dots may run into one patch; it goes whole.)
 std::vector<QImage> OneDotRemoved(const QImage& whole, int fontPixels) {
-    const int largest = qCeil(fontPixels * whole.devicePixelRatio() / 3);
-    std::vector<bool> seen(static_cast<std::size_t>(whole.width() * whole.height()), false);
-    const auto index = [&](QPoint p) {
-        return static_cast<std::size_t>(p.y() * whole.width() + p.x());
-    };
+    const int dot = LargestDot(whole, fontPixels);
     std::vector<QImage> damaged;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x) {
-            if (!Inked(whole, x, y) || seen[index({x, y})])
-                continue;
-            std::vector<QPoint> patch{{x, y}};
-            seen[index({x, y})] = true;
-            QRect bounds(x, y, 1, 1);
-            for (std::size_t i = 0; i < patch.size(); ++i)
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const QPoint q = patch[i] + QPoint(dx, dy);
-                        if (Inked(whole, q.x(), q.y()) && !seen[index(q)]) {
-                            seen[index(q)] = true;
-                            patch.push_back(q);
-                            bounds |= QRect(q, QSize(1, 1));
-                        }
-                    }
-            if (bounds.width() > largest || bounds.height() > largest)
-                continue;
-            QImage copy = whole.copy();
-            for (QPoint p : patch)
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        if (copy.valid(p + QPoint(dx, dy)))
-                            copy.setPixel(p + QPoint(dx, dy), qRgb(255, 255, 255));
-            damaged.push_back(std::move(copy));
-        }
+    for (const InkPatch& patch : InkPatches(whole))
+        if (patch.bounds.width() <= dot && patch.bounds.height() <= dot)
+            damaged.push_back(Wiped(whole, patch).first);
     return damaged;
 }
 
