@@ -15,6 +15,7 @@ packages=(
     openbox icewm xdotool x11-utils # window managers and X tools for the real-desktop tests
     qt6ct qt6-gtk-platformtheme # dark desktop colours that the readability tests run under
     at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 # the screen reader's view (AT-SPI)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # a real screen reader's speech
     gir1.2-appstream-1.0 # reads the launcher's texts as a software centre does
     desktop-file-utils  # checks the desktop entry
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests

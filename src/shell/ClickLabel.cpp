@@ -1,7 +1,11 @@
 #include "ClickLabel.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace zelvato {
 
@@ -59,9 +63,55 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
     Q_UNUSED(installed);
 }
 
+void ClickLabel::setLink(bool link) {
+    link_ = link;
+    setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool ClickLabel::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    // Tab with nowhere else to go leaves the focus here, but from now on the focus is shown.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            update();
+    }
+    return handled;
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The first click of the pair was the click.
+    pressed_ = false;
+    event->accept();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (link_ && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    // As in a Windows dialog, the focus frame shows only once the keyboard has moved the focus
+    // in this window.
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

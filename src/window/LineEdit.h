@@ -29,6 +29,11 @@ public:
 
     void setKeyPressHandler(KeyPressHandler handler);
 
+    // Where the character at the offset stands in the field, or a null rectangle when there is
+    // no such character; and which character stands at a point in the field, or -1.
+    [[nodiscard]] QRect characterRect(int offset) const;
+    [[nodiscard]] int characterAt(QPoint point) const;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +41,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    class TextLine;
+
     KeyPressHandler keyPress_;
 };
 

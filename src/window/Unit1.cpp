@@ -12,6 +12,7 @@
 #include "IdentityTexts.h"
 #include "QtText.h"
 #include "SolarHijri.h"
+#include "SpokenNotice.h"
 #include "WebLink.h"
 #include "WindowPlacement.h"
 
@@ -122,6 +123,17 @@ int ArrowStep(const QKeyEvent* key) {
     }
 }
 
+// The result as a screen reader says it: "1 Farvardin 1400, Sunday". Latin digits whatever the
+// mode: they are read out in the English voice.
+QString SpokenResult(std::int32_t year, std::u16string_view monthName, std::int32_t day,
+                     std::u16string_view weekday) {
+    return QStringLiteral("%1 %2 %3, %4")
+        .arg(day)
+        .arg(ToQString(monthName))
+        .arg(year)
+        .arg(ToQString(weekday));
+}
+
 } // namespace
 
 // One row of the mode table: what each radio button selects.
@@ -192,6 +204,9 @@ void TForm1::SetUpStatusBar() {
     statusPanel2_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(statusPanel1_);
     StatusBar1->addWidget(statusPanel2_, 1);
+    // Not one of the panels: it takes no room.
+    notice_ = new SpokenNotice(StatusBar1);
+    notice_->setObjectName(QStringLiteral("ScreenReaderNotice"));
 }
 
 void TForm1::InstallKeyFilters() {
@@ -204,15 +219,16 @@ void TForm1::InstallKeyFilters() {
 }
 
 void TForm1::SetUpAccessibility() {
-    // Each row label names its field for a screen reader; the labels carry no mnemonic, so
-    // nothing on screen changes.
-    const std::array<std::pair<QLabel*, QWidget*>, 10> rows = {{
-        {Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3},
-        {Label10, Edit4}, {Label6, Edit5}, {Label9, Edit6},
-        {Label5, Edit9}, {Label8, Edit12}, {Label4, Edit7}, {Label7, Edit8},
-    }};
-    for (const auto& [label, field] : rows)
-        label->setBuddy(field);
+    // A screen reader speaks a field's label in place of its name. Only the English weekday
+    // label names its field fully; the others are row labels shared by both calendars ("Year",
+    // "سال"), so those fields keep their own names, which say the calendar.
+    Label4->setBuddy(Edit7);
+    // The right-hand pair is labelled in Persian, which an English voice spells out letter by
+    // letter; each name says the direction and the digits in English.
+    RadioButton1->setAccessibleName(QStringLiteral("Gregorian To Solar-Hijri, Latin digits"));
+    RadioButton2->setAccessibleName(QStringLiteral("Solar-Hijri To Gregorian, Latin digits"));
+    RadioButton3->setAccessibleName(QStringLiteral("Gregorian To Solar-Hijri, Persian digits"));
+    RadioButton4->setAccessibleName(QStringLiteral("Solar-Hijri To Gregorian, Persian digits"));
     Button1->setAccessibleDescription(
         QStringLiteral("Converts the date typed on one side to the other calendar"));
 }
@@ -427,6 +443,11 @@ void TForm1::SwitchMode(const Mode& mode) {
     for (LineEdit* edit : NameFields())
         edit->clear();
 
+    // A screen reader hears the new mode before the field that takes the focus; moving the
+    // focus alone would name only the field.
+    for (QRadioButton* radio : RadioButtons())
+        if (radio->isChecked())
+            notice_->say(radio->accessibleName());
     (mode.fromGregorian ? Edit1 : Edit4)->setFocus(Qt::OtherFocusReason);
     PersianDigits = mode.persianDigits;
     BindButton1(mode.fromGregorian ? &TForm1::Gregorian_To_SolarHijri
@@ -459,6 +480,11 @@ void TForm1::DateFieldKeyPress(QObject* Sender, QChar& Key) {
 QString TForm1::NumberText(std::int32_t value) const {
     const QString text = QString::number(value);
     return PersianDigits ? ToQString(ToPersianDigits(View(text))) : text;
+}
+
+void TForm1::SayResult(const QString& sentence) {
+    // "=" keeps the focus; the notice speaks wherever it is.
+    notice_->say(sentence);
 }
 
 void TForm1::ShowError(const QString& message) {
@@ -532,6 +558,8 @@ void TForm1::Gregorian_To_SolarHijri(QObject* Sender) {
 
         const GregorianDate date = EncodeDate(year, month, day);
         WriteNames(DayOfTheWeek(date), DecodeDate(date).Month, solarHijri.Month);
+        SayResult(SpokenResult(solarHijri.Year, SolarHijriMonthNamesEn[solarHijri.Month],
+                               solarHijri.Day, WeekDayNamesEn[DayOfTheWeek(date)]));
     } catch (const EConvertError& error) {
         ShowError(ToQString(error.Message()));
     }
@@ -547,6 +575,8 @@ void TForm1::SolarHijri_To_Gregorian(QObject* Sender) {
         WriteDate(GregorianFields(), gregorian.Year, gregorian.Month, gregorian.Day);
 
         WriteNames(DayOfTheWeek(date), gregorian.Month, month);
+        SayResult(SpokenResult(gregorian.Year, GregorianMonthNamesEn[gregorian.Month],
+                               gregorian.Day, WeekDayNamesEn[DayOfTheWeek(date)]));
     } catch (const EConvertError& error) {
         ShowError(ToQString(error.Message()));
     }

@@ -13,6 +13,8 @@ class QLabel;
 
 namespace zelvato {
 
+class SpokenNotice;
+
 // True while the date fields use Persian digits (the two right-hand radio buttons).
 inline bool PersianDigits = false;
 
@@ -93,6 +95,8 @@ private:
                    std::int32_t day);
     void WriteNames(int weekDay, std::int32_t gregorianMonth, std::int32_t solarHijriMonth);
     [[nodiscard]] QString NumberText(std::int32_t value) const;
+    // Tells a screen reader the result of a conversion, in one sentence, wherever the focus is.
+    void SayResult(const QString& sentence);
     void ShowError(const QString& message);
 
     // Coming back from another program: the focus goes back to the control that had it, even
@@ -108,6 +112,8 @@ private:
     QPointer<QWidget> lastFocusedControl_;
     QLabel* statusPanel1_ = nullptr;
     QLabel* statusPanel2_ = nullptr;
+    // Speaks each result to a screen reader.
+    SpokenNotice* notice_ = nullptr;
 };
 
 } // namespace zelvato

@@ -91,6 +91,7 @@ def read_focus(expected_name):
     return node
 
 
+program = subprocess.Popen([os.environ["ZELVATO_PROGRAM"]])
 app = wait_for(application, "the program on the accessibility bus")
 wait_for(lambda: focused() is not None and focused().name == "Gregorian year", "focus in Edit1")
 
@@ -107,7 +108,7 @@ key("Return")
 tab_order = ["Solar Hijri year", "Solar Hijri month", "Solar Hijri day", "Weekday name, English",
              "Weekday name, Persian", "Gregorian month name, English",
              "Solar Hijri month name, Persian", "Gregorian month name, Persian",
-             "Solar Hijri month name, English", "Gregorian To Solar-Hijri"]
+             "Solar Hijri month name, English", "Gregorian To Solar-Hijri, Latin digits"]
 results = {}
 for name in tab_order:
     key("Tab")
@@ -119,8 +120,13 @@ for name in tab_order:
 expect(results.get("Solar Hijri year") == "1400", f"the result reads {results.get('Solar Hijri year')!r}")
 expect(results.get("Weekday name, English") == "Sunday",
        f"the weekday reads {results.get('Weekday name, English')!r}")
-year = [n for n in walk(app) if n.name == "Gregorian year"][0]
-expect(labelled_by(year) == ["Year"], f"Edit1 is labelled by {labelled_by(year)}")
+# A screen reader speaks a label in place of the name: only a label that names its field in
+# English, with its calendar where it has one, may label it.
+for node in walk(app):
+    if node.getRoleName() == "text":
+        labels = labelled_by(node)
+        expect(labels in ([], ["Weekday"]) and (not labels or node.name == "Weekday name, English"),
+               f"{node.name!r} is labelled by {labels}")
 
 print("An error dialog:")
 key("Tab")
@@ -161,6 +167,8 @@ for link in links:
     with open(os.environ["ZELVATO_OPENED"]) as note:
         print(f"  the link opened {note.read().strip()}")
 
+program.terminate()
+program.wait()
 for failure in failures:
     print("FAIL: " + failure)
 sys.exit(1 if failures else 0)

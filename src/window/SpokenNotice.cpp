@@ -1,0 +1,51 @@
+#include "SpokenNotice.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace zelvato {
+
+namespace {
+
+// A notification named by its text. Its name changes without an event of its own: Qt 6.4 sends
+// name changes with no name in them, and a screen reader would speak nothing or the wrong thing.
+class AccessibleSpokenNotice : public QAccessibleWidget {
+public:
+    explicit AccessibleSpokenNotice(SpokenNotice* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<SpokenNotice*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* CreateAccessibleSpokenNotice(const QString&, QObject* object) {
+    if (auto* notice = qobject_cast<SpokenNotice*>(object))
+        return new AccessibleSpokenNotice(notice);
+    return nullptr;
+}
+
+} // namespace
+
+SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateAccessibleSpokenNotice);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void SpokenNotice::say(const QString& text) {
+    text_ = text;
+    // Appearing is what a screen reader presents; a notice already there first goes.
+    hide();
+    show();
+}
+
+} // namespace zelvato

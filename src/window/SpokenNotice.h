@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace zelvato {
+
+// A notice for screen readers only: it takes no room and draws nothing, and each say() makes it
+// appear anew, which a screen reader speaks at once, wherever the focus is ("notification" and
+// the text). Put in a status bar, it is also kept in the screen reader's list of notices.
+class SpokenNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SpokenNotice(QWidget* parent = nullptr);
+
+    void say(const QString& text);
+    [[nodiscard]] const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+} // namespace zelvato

@@ -1,0 +1,289 @@
+"""What a blind user hears: Orca, the screen reader, reads the running program while it is driven
+from the keyboard (xdotool), and what Orca speaks is read from its debug log. Walks one
+conversion, every Tab stop, mode changes, an error and the about box; prints the transcript and
+fails on every utterance that is missing, cut short or out of order.
+
+Orca speaks through speech-dispatcher and espeak-ng into a null sound device, in a home folder of
+its own, so that nothing of the user's own set-up reaches it."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PATIENCE = 30.0
+failures = []
+
+home = tempfile.mkdtemp(prefix="zelvato-orca-")
+log_path = os.path.join(home, "orca-debug.log")
+opened_path = os.environ["ZELVATO_OPENED"]
+
+
+def prepare_home():
+    """A home for Orca and speech-dispatcher: sound to a null device, speech by espeak-ng."""
+    with open(os.path.join(home, ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\n")
+    speechd = os.path.join(home, ".config", "speech-dispatcher")
+    os.makedirs(speechd)
+    with open("/etc/speech-dispatcher/speechd.conf") as f:
+        lines = [line for line in f if not line.startswith("Include")]
+    lines += ['Include "/etc/speech-dispatcher/clients/*.conf"\n',
+              'AudioOutputMethod "alsa"\n',
+              'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n',
+              'DefaultModule espeak-ng\n']
+    with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+        f.writelines(lines)
+
+
+class Speech:
+    """Orca's utterances as its debug log has them, read as the log grows. An utterance may run
+    over several lines of the log; only whole lines are read."""
+
+    START = "SPEECH OUTPUT: '"
+    END = re.compile(r"'\s*\{'established'")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.pending = ""  # read, not yet taken apart
+        self.heard = []    # every utterance so far
+        self.read = 0      # how many of them a check has gone past
+
+    def poll(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.offset)
+                chunk = f.read()
+        except FileNotFoundError:
+            return
+        end = chunk.rfind(b"\n")
+        if end < 0:
+            return
+        self.offset += end + 1
+        self.pending += chunk[:end + 1].decode("utf-8", "replace")
+        while True:
+            start = self.pending.find(self.START)
+            if start < 0:
+                self.pending = ""
+                return
+            close = self.END.search(self.pending, start)
+            if not close:
+                self.pending = self.pending[start:]
+                return
+            utterance = self.pending[start + len(self.START):close.start()]
+            # The log indents the lines after the first.
+            self.heard.append(re.sub(r"\n\s+", "\n", utterance).strip())
+            self.pending = self.pending[close.end():]
+
+    def expect(self, *utterances, what):
+        """Waits until the utterances are heard in this order after what was last checked; each
+        is a whole utterance (a trailing full stop aside) or a compiled pattern."""
+        end = time.monotonic() + PATIENCE
+        while True:
+            self.poll()
+            position = self.read
+            found = []
+            for wanted in utterances:
+                while position < len(self.heard) and not matches(self.heard[position], wanted):
+                    position += 1
+                if position == len(self.heard):
+                    break
+                found.append(self.heard[position])
+                position += 1
+            if len(found) == len(utterances):
+                print(f"  {what}: " + " | ".join(self.heard[self.read:position]))
+                self.read = position
+                return found
+            if time.monotonic() > end:
+                failures.append(f"{what}: expected {[describe(u) for u in utterances]}, "
+                                f"heard {self.heard[self.read:]}")
+                print(f"  {what}: NOT HEARD; heard " + " | ".join(self.heard[self.read:]))
+                self.read = len(self.heard)
+                return None
+            time.sleep(0.05)
+
+    def wait_for_log(self, pattern, what):
+        """Waits for a line of Orca's debug log after what has been read of it so far."""
+        end = time.monotonic() + PATIENCE
+        start = os.path.getsize(self.path)
+        while time.monotonic() < end:
+            with open(self.path, "rb") as f:
+                f.seek(start)
+                if re.search(pattern, f.read().decode("utf-8", "replace")):
+                    return
+            time.sleep(0.05)
+        sys.exit(f"gave up waiting for {what}")
+
+
+def matches(heard, wanted):
+    heard = heard.strip().rstrip(".")
+    if isinstance(wanted, re.Pattern):
+        return wanted.search(heard) is not None
+    return heard == wanted.rstrip(".")
+
+
+def describe(wanted):
+    return wanted.pattern if isinstance(wanted, re.Pattern) else wanted
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+def opened():
+    try:
+        with open(opened_path) as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
+prepare_home()
+orca_environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"))
+# Orca itself, unchanged, but with its debug log written line by line rather than in blocks, so
+# that what it speaks can be read as it speaks it.
+ORCA = """
+import builtins, runpy, sys
+log = sys.argv[1]
+plain_open = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        kwargs["buffering"] = 1
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--replace", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log_path],
+                        env=orca_environment, stdout=subprocess.DEVNULL,
+                        stderr=open(os.path.join(home, "orca.err"), "w"))
+speech = Speech(log_path)
+program = None
+try:
+    print("Orca starts:")
+    speech.expect("Screen reader on", what="start")
+
+    program = subprocess.Popen([os.environ["ZELVATO_PROGRAM"]])
+    speech.expect(re.compile("Date Converter frame"), "Gregorian year text", what="the window")
+
+    print("One conversion, 21 March 2021:")
+    type_text("2021")
+    speech.expect("2", "0", "2", "1", what="typing the year")
+    key("Tab")
+    speech.expect("Gregorian month text", what="Tab")
+    type_text("3")
+    speech.expect("3", what="the month")
+    key("Tab")
+    speech.expect("Gregorian day text", what="Tab")
+    type_text("21")
+    speech.expect("2", "1", what="the day")
+    key("Tab")
+    speech.expect("= push button", "Converts the date typed on one side to the other calendar",
+                  what="the button")
+    key("Return")
+    speech.expect("1 Farvardin 1400, Sunday", what="pressing Enter on \"=\"")
+
+    print("Every Tab stop after it:")
+    stops = [("Solar Hijri year read only text", "1400"),
+             ("Solar Hijri month read only text", "1"),
+             ("Solar Hijri day read only text", "1"),
+             ("Weekday read only text", "Sunday"),
+             ("Weekday name, Persian read only text", "\u064A\u0643\u0634\u0646\u0628\u0647"),
+             ("Gregorian month name, English read only text", "March"),
+             ("Solar Hijri month name, Persian read only text",
+              "\u0641\u0631\u0648\u0631\u062F\u064A\u0646"),
+             ("Gregorian month name, Persian read only text", "\u0645\u0627\u0631\u0633"),
+             ("Solar Hijri month name, English read only text", "Farvardin"),
+             ("Gregorian To Solar-Hijri, Latin digits", "selected radio button"),
+             ("Gregorian year text", "2021")]
+    for name, value in stops:
+        key("Tab")
+        speech.expect("tab", name, value, what=f"Tab to {name!r}")
+
+    print("A mode chosen with the arrow keys:")
+    key("shift+Tab")
+    speech.expect("Gregorian To Solar-Hijri, Latin digits", what="back on the radio group")
+    key("Down")
+    speech.expect("Solar-Hijri To Gregorian, Latin digits", "Solar Hijri year text", "1400",
+                  what="Down")
+
+    print("An error:")
+    key("Tab")
+    speech.expect("Solar Hijri month text", "1", what="the month")
+    key("BackSpace")
+    type_text("13")
+    speech.expect("backspace", "1", "3", what="13 for the month")
+    key("shift+Tab")
+    speech.expect("Solar Hijri year text", what="Shift+Tab")
+    key("shift+Tab")
+    speech.expect("= push button", what="Shift+Tab")
+    key("Return")
+    speech.expect("alert Error",
+                  "\u0645\u0642\u062F\u0627\u0631 \u0645\u0627\u0647 \u0645\u0639\u062A\u0628\u0631 "
+                  "\u0646\u064A\u0633\u062A\r\nInvalid month value",
+                  "OK push button", what="pressing Enter on \"=\"")
+    key("Return")
+    # Back in the window, the focus is on the Gregorian year, a result field emptied by the error.
+    speech.expect("Gregorian year read only text", what="the dialog closed")
+
+    print("Persian digits:")
+    key("shift+Tab")
+    speech.expect("Solar-Hijri To Gregorian, Latin digits", what="Shift+Tab to the radio group")
+    key("Down")
+    speech.expect("Gregorian To Solar-Hijri, Persian digits", "Gregorian year text", what="Down")
+    type_text("2021")
+    speech.expect("2", "0", "2", "1", what="typing the year")
+    key("Tab")
+    speech.expect("Gregorian month text", what="Tab")
+    key("shift+Tab")
+    speech.expect("Gregorian year text", "\u06F2\u06F0\u06F2\u06F1", what="Shift+Tab")
+
+    print("The about box:")
+    # Key by key, each once the last has been heard: Qt hands each key to the screen reader
+    # before it acts on it, and a chord like Alt+H can arrive with its keys apart.
+    key("F10")
+    speech.expect(re.compile("^Help"), what="F10")
+    key("Down")
+    speech.expect(re.compile("^WWW"), what="Down")
+    key("Down")
+    speech.expect(re.compile("^About"), what="Down")
+    key("Return")
+    speech.expect(re.compile(r"^About Zelvato dialog .*Built with"),
+                  re.compile(r" link$"), "Click to open the website", what="the box opens")
+    key("Return")
+    wait_end = time.monotonic() + PATIENCE
+    while not opened() and time.monotonic() < wait_end:
+        time.sleep(0.05)
+    key("Escape")
+    # The Escape came after the Enter: once the box has gone, every click Enter made has been.
+    speech.expect(re.compile("Date Converter frame"), "Gregorian year text", what="Escape")
+    print(f"  Enter on the link opened: {opened()}")
+    if len(opened()) != 1:
+        failures.append(f"Enter on the link opened {opened()}: the page once")
+finally:
+    if program:
+        program.terminate()
+        program.wait()
+    orca.terminate()
+    try:
+        orca.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+    if failures:
+        keep = os.environ.get("ZELVATO_ORCA_LOG_COPY")
+        if keep:
+            shutil.copy(log_path, keep)
+            shutil.copy(os.path.join(home, "orca.err"), keep + ".err")
+    shutil.rmtree(home, ignore_errors=True)
+
+for failure in failures:
+    print("FAIL: " + failure)
+sys.exit(1 if failures else 0)
