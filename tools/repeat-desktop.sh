@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real-desktop suites N times in a row on Linux (the desktop suite under openbox and
-# icewm, the readability suite in each colour scheme, the screen reader's view) and, when the
-# Windows build is there, under Wine (the desktop suite, the readability suite in the default and
-# the high-contrast colours); prints how many runs of each passed and keeps the log of each
+# icewm, the readability suite in each colour scheme, the screen reader's view and what Orca
+# speaks) and, when the Windows build is there, under Wine (the desktop suite, the readability
+# suite in the default and the high-contrast colours); prints how many runs of each passed and keeps the log of each
 # failed run in the folder it names. Meant to be run beside a load (a parallel build): a suite
 # that fails now and then on unchanged code shows here.
 #
@@ -21,7 +21,8 @@ run() {
 }
 
 for suite in desktop_tests_openbox desktop_tests_icewm readability_tests_default \
-             readability_tests_qt6ct_darker readability_tests_adwaita_dark screen_reader_tests; do
+             readability_tests_qt6ct_darker readability_tests_adwaita_dark screen_reader_tests \
+             screen_reader_speech_tests; do
     passed=0
     for _ in $(seq 1 "$runs"); do
         run "$suite" build "^$suite\$" && passed=$((passed + 1))

@@ -280,9 +280,17 @@ private:
     qreal origin_ = 0;
 };
 
+void LineEdit::placeText() const {
+    // QLineEdit places its text (alignment, scrolling) when it paints; cursorRect() tells where
+    // the text stood at the last paint.
+    if (placedText_ != text() && isVisible())
+        const_cast<LineEdit*>(this)->repaint();
+}
+
 QRect LineEdit::characterRect(int offset) const {
     if (offset < 0 || offset >= text().size())
         return {};
+    placeText();
     const TextLine line(this);
     const qreal x1 = line.x(offset);
     const qreal x2 = line.x(offset + 1);
@@ -295,6 +303,7 @@ QRect LineEdit::characterRect(int offset) const {
 int LineEdit::characterAt(QPoint point) const {
     if (!rect().contains(point))
         return -1;
+    placeText();
     return TextLine(this).offsetAt(point.x());
 }
 
@@ -376,6 +385,7 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void LineEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    placedText_ = text();
     if (!isReadOnly() || !hasFocus() || hasSelectedText())
         return;
     // QLineEdit draws no caret in a read-only field; this one is drawn where it would be.

@@ -43,7 +43,11 @@ protected:
 private:
     class TextLine;
 
+    // Paints the field if its text changed since it last did.
+    void placeText() const;
+
     KeyPressHandler keyPress_;
+    QString placedText_; // the text at the last paint
 };
 
 } // namespace zelvato

@@ -5,6 +5,7 @@
 #include "FontEngine.h"
 #include "IdentityTexts.h"
 #include "QtText.h"
+#include "SpokenNotice.h"
 #include "TestSupport.h"
 #include "UrlRecorder.h"
 #include "Unit1.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 
 #include <array>
+#include <tuple>
 #include <chrono>
 #include <memory>
 
@@ -54,6 +56,47 @@ struct ShownDialog {
     bool labelFound = false; // the message's label, which the window sets from the left
     int buttons = 0;
     bool modal = false;
+};
+
+// What a screen reader is told while it lives: each time the window's notice appears, with its
+// text, and each move of the focus, with the accessible name of the control that takes it. Qt
+// tells a screen reader of a widget appearing; the real-desktop suite hears Orca speak it.
+class ScreenReaderEvents : public QObject {
+public:
+    explicit ScreenReaderEvents(QWidget* window)
+        : notice_(window->findChild<SpokenNotice*>(QStringLiteral("ScreenReaderNotice"))) {
+        if (!notice_)
+            qFatal("the window has no notice");
+        notice_->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                sequence_ << QStringLiteral("focus ") + now->accessibleName();
+        });
+    }
+
+    [[nodiscard]] QStringList sequence() const { return sequence_; }
+    [[nodiscard]] QStringList notices() const {
+        QStringList said;
+        for (const QString& event : sequence_)
+            if (event.startsWith(QLatin1String("notice ")))
+                said << event.mid(7);
+        return said;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == notice_ && event->type() == QEvent::Show) {
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(notice_);
+            if (access->role() != QAccessible::Notification)
+                qFatal("the notice is no notification");
+            sequence_ << QStringLiteral("notice ") + access->text(QAccessible::Name);
+        }
+        return false;
+    }
+
+private:
+    SpokenNotice* notice_;
+    QStringList sequence_;
 };
 
 } // namespace
@@ -869,6 +912,10 @@ private slots:
 
     // ---- What a screen reader hears ---------------------------------------------------------
 
+    // Each field has a name that says what it holds and, where it has one, its calendar, in
+    // English. A screen reader speaks a field's label in place of its name, so only a label that
+    // names its field in English labels it; the row labels are shared by both calendars ("Year")
+    // or Persian ("سال"), which an English voice spells out.
     void screenReaderHearsWhatEachControlIs() {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
             field<QPushButton>("Button1"));
@@ -876,22 +923,172 @@ private slots:
         QVERIFY2(button->text(QAccessible::Description).contains(QLatin1String("Convert")),
                  qPrintable(button->text(QAccessible::Description)));
 
-        // Each row label labels the field beside it on its row.
-        const std::array<std::pair<const char*, const char*>, 10> rows = {{
-            {"Label1", "Edit1"}, {"Label2", "Edit2"}, {"Label3", "Edit3"},
-            {"Label10", "Edit4"}, {"Label6", "Edit5"}, {"Label9", "Edit6"},
-            {"Label5", "Edit9"}, {"Label8", "Edit12"}, {"Label4", "Edit7"}, {"Label7", "Edit8"},
+        const std::array<std::tuple<const char*, const char*, const char*>, 12> fields = {{
+            {"Edit1", "Gregorian year", nullptr},
+            {"Edit2", "Gregorian month", nullptr},
+            {"Edit3", "Gregorian day", nullptr},
+            {"Edit4", "Solar Hijri year", nullptr},
+            {"Edit5", "Solar Hijri month", nullptr},
+            {"Edit6", "Solar Hijri day", nullptr},
+            {"Edit7", "Weekday name, English", "Label4"},
+            {"Edit8", "Weekday name, Persian", nullptr},
+            {"Edit9", "Gregorian month name, English", nullptr},
+            {"Edit10", "Solar Hijri month name, Persian", nullptr},
+            {"Edit11", "Gregorian month name, Persian", nullptr},
+            {"Edit12", "Solar Hijri month name, English", nullptr},
         }};
-        for (const auto& [labelName, fieldName] : rows) {
-            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(
-                field<QLabel>(labelName));
+        for (const auto& [fieldName, name, labelName] : fields) {
             QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field(fieldName));
-            bool labelled = false;
+            QCOMPARE(edit->role(), QAccessible::EditableText);
+            QCOMPARE(edit->text(QAccessible::Name), QString::fromLatin1(name));
+            QList<QAccessibleInterface*> labels;
             for (const auto& [other, relation] : edit->relations(QAccessible::Label))
-                labelled = labelled || other == label;
-            QVERIFY2(labelled, fieldName);
-            QVERIFY2(!field<QLabel>(labelName)->text().contains(u'&'), labelName);
+                labels << other;
+            if (labelName) {
+                QCOMPARE(labels, QList<QAccessibleInterface*>{QAccessible::queryAccessibleInterface(
+                                     field<QLabel>(labelName))});
+                QCOMPARE(labels.first()->text(QAccessible::Name), QStringLiteral("Weekday"));
+            } else {
+                QVERIFY2(labels.isEmpty(), fieldName);
+            }
         }
+
+        // The modes, the Persian-labelled pair included, are named in English with their digits.
+        const std::array<std::pair<const char*, const char*>, 4> modes = {{
+            {"RadioButton1", "Gregorian To Solar-Hijri, Latin digits"},
+            {"RadioButton2", "Solar-Hijri To Gregorian, Latin digits"},
+            {"RadioButton3", "Gregorian To Solar-Hijri, Persian digits"},
+            {"RadioButton4", "Solar-Hijri To Gregorian, Persian digits"},
+        }};
+        for (const auto& [radio, name] : modes)
+            QCOMPARE(QAccessible::queryAccessibleInterface(field<QRadioButton>(radio))
+                         ->text(QAccessible::Name),
+                     QString::fromLatin1(name));
+    }
+
+    // A field hands a screen reader its whole value as one run of text attributes, whatever
+    // the offset asked about, with the language it is written in; a reader that builds the line
+    // it speaks from the runs otherwise drops the value's last character. Each character's box
+    // stands where the character is drawn, in order, and the point at its centre gives it back.
+    void fieldValueReachesAScreenReaderWholeInItsLanguage_data() {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("Latin digits") << "Edit1" << "2021" << "";
+        QTest::newRow("one digit") << "Edit2" << "3" << "";
+        QTest::newRow("Persian digits") << "Edit4" << P("1400") << "language:fa";
+        QTest::newRow("English name") << "Edit7" << "Sunday" << "language:en";
+        QTest::newRow("Persian name") << "Edit8" << QString(QChar(0x064A)) + QChar(0x0643) + QChar(0x0634) +
+                                                       QChar(0x0646) + QChar(0x0628) + QChar(0x0647)
+                                      << "language:fa";
+        QTest::newRow("empty") << "Edit3" << "" << "";
+    }
+
+    void fieldValueReachesAScreenReaderWholeInItsLanguage() {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, value);
+        QFETCH(QString, attributes);
+        QLineEdit* edit = field(qPrintable(fieldName));
+        edit->setText(value);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* text = access->textInterface();
+        QVERIFY(text);
+        QCOMPARE(access->text(QAccessible::Value), value);
+        QCOMPARE(text->characterCount(), value.size());
+        QCOMPARE(text->text(0, text->characterCount()), value);
+        for (int offset = 0; offset <= value.size(); ++offset) {
+            int start = -2;
+            int end = -2;
+            QCOMPARE(text->attributes(offset, &start, &end), attributes);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, value.size());
+        }
+
+        const QRect face(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        int previousLeft = -1;
+        for (int offset = 0; offset < value.size(); ++offset) {
+            const QRect box = text->characterRect(offset);
+            QVERIFY2(face.contains(box), qPrintable(QStringLiteral("character %1").arg(offset)));
+            QVERIFY(box.width() > 0);
+            if (!value.isRightToLeft()) {
+                QVERIFY(box.left() > previousLeft);
+                previousLeft = box.left();
+            }
+            QCOMPARE(text->offsetAtPoint(box.center()), offset);
+        }
+        QVERIFY(text->characterRect(static_cast<int>(value.size())).isNull());
+    }
+
+    // What a screen reader may change: an editable field takes text as pasted text, unfiltered;
+    // a read-only field, a result or a name, takes nothing.
+    void onlyEditableFieldsTakeTextFromAScreenReader() {
+        field("Edit1")->setText(QStringLiteral("2021"));
+        field("Edit4")->setText(QStringLiteral("1400"));
+        QAccessibleInterface* editable = QAccessible::queryAccessibleInterface(field("Edit1"));
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(field("Edit4"));
+        QVERIFY(!editable->state().readOnly);
+        QVERIFY(result->state().readOnly);
+        QVERIFY(result->state().editable);
+
+        editable->editableTextInterface()->insertText(4, QStringLiteral("9"));
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("20219"));
+        editable->editableTextInterface()->deleteText(0, 1);
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("0219"));
+        editable->setText(QAccessible::Value, QStringLiteral("1999"));
+        QCOMPARE(field("Edit1")->text(), QStringLiteral("1999"));
+
+        result->editableTextInterface()->insertText(0, QStringLiteral("9"));
+        result->editableTextInterface()->deleteText(0, 4);
+        result->editableTextInterface()->replaceText(0, 4, QStringLiteral("1"));
+        result->setText(QAccessible::Value, QStringLiteral("1"));
+        QCOMPARE(field("Edit4")->text(), QStringLiteral("1400"));
+    }
+
+    // After "=", a screen reader hears the result without the user moving: a notification
+    // appears with the other calendar's date and the weekday, in one sentence, in Latin digits
+    // for the English voice. A refused date shows its dialog and no notice.
+    void eachResultIsSpokenInOneSentence_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("Gregorian to Solar Hijri")
+            << "RadioButton1" << QStringList{"2021", "3", "21"} << "1 Farvardin 1400, Sunday";
+        QTest::newRow("Solar Hijri to Gregorian")
+            << "RadioButton2" << QStringList{"1406", "12", "29"} << "19 March 2028, Sunday";
+        QTest::newRow("Persian digits") << "RadioButton3" << QStringList{"1925", "3", "21"}
+                                        << "1 Farvardin 1304, Saturday";
+        QTest::newRow("Persian digits, to Gregorian")
+            << "RadioButton4" << QStringList{"1399", "12", "30"} << "20 March 2021, Saturday";
+        QTest::newRow("refused") << "RadioButton1" << QStringList{"2021", "13", "1"} << "";
+    }
+
+    void eachResultIsSpokenInOneSentence() {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, spoken);
+        select(qPrintable(mode));
+        const int first = form->Button1Command() == &TForm1::Gregorian_To_SolarHijri ? 1 : 4;
+        for (int i = 0; i < 3; ++i) {
+            editField(first + i)->clear();
+            QTest::keyClicks(editField(first + i), typed.at(i));
+        }
+        ScreenReaderEvents events(form.get());
+        const ShownDialog dialog = pressEquals();
+        QCOMPARE(dialog.shown, spoken.isEmpty());
+        QCOMPARE(events.notices(), spoken.isEmpty() ? QStringList{} : QStringList{spoken});
+    }
+
+    // A mode chosen from the keyboard is heard: its name, then the field that takes the focus.
+    void aNewModeIsSpokenBeforeItsField() {
+        // Reached from the keyboard: the selected mode is the group's Tab stop.
+        for (int hop = 0; hop < 16 && QApplication::focusWidget() != field<QRadioButton>("RadioButton1");
+             ++hop)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ScreenReaderEvents events(form.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(events.notices(), QStringList{"Solar-Hijri To Gregorian, Latin digits"});
+        QCOMPARE(events.sequence(), (QStringList{"notice Solar-Hijri To Gregorian, Latin digits",
+                                                 "focus Solar Hijri year"}));
     }
 
     // ---- Colours ---------------------------------------------------------------------------
