@@ -268,6 +268,14 @@ try:
     print(f"  Enter on the link opened: {opened()}")
     if len(opened()) != 1:
         failures.append(f"Enter on the link opened {opened()}: the page once")
+
+    # The fields' language reaches Orca: it asks for a Persian voice for the Persian values and
+    # an English one for the English names (Orca 43 then speaks both in its default voice).
+    with open(log_path, encoding="utf-8", errors="replace") as f:
+        asked = set(re.findall(r"voice requested with language='(\w+)'", f.read()))
+    print(f"Languages Orca was told of: {sorted(asked)}")
+    if not {"fa", "en"} <= asked:
+        failures.append(f"Orca was told of the languages {sorted(asked)}, not Persian and English")
 finally:
     if program:
         program.terminate()
