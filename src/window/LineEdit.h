@@ -18,7 +18,9 @@ namespace zelvato {
 // - with a handler, the context menu names no shortcut keys: the handler sees Ctrl+letters as
 //   control characters, so the keys the menu would name do nothing here;
 // - read-only, it still shows its caret while it has the focus, as a Windows edit field does:
-//   without it nothing on screen would tell that the focus is there.
+//   without it nothing on screen would tell that the focus is there;
+// - a screen reader gets its whole value as one run of text in the language it is written in,
+//   and may edit it only where the keyboard may.
 class LineEdit : public QLineEdit {
     Q_OBJECT
 

@@ -5,9 +5,10 @@
 
 namespace zelvato {
 
-// A notice for screen readers only: it takes no room and draws nothing, and each say() makes it
-// appear anew, which a screen reader speaks at once, wherever the focus is ("notification" and
-// the text). Put in a status bar, it is also kept in the screen reader's list of notices.
+// A notice for screen readers only: it takes no room and draws nothing. Each say() makes it
+// appear anew as a notification named by the text, which a screen reader speaks at once,
+// wherever the focus is. Put in a status bar, it is also kept in the screen reader's list of
+// notices.
 class SpokenNotice : public QWidget {
     Q_OBJECT
 
