@@ -1,5 +1,7 @@
 #include "ClickLabel.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,20 +49,10 @@ private:
     ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
 };
 
-QAccessibleInterface* CreateAccessibleClickLabel(const QString&, QObject* object) {
-    if (auto* label = qobject_cast<ClickLabel*>(object))
-        return new AccessibleClickLabel(label);
-    return nullptr;
-}
-
 } // namespace
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateAccessibleClickLabel);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    UseAccessibleInterface<ClickLabel, AccessibleClickLabel>();
 }
 
 void ClickLabel::setLink(bool link) {

@@ -1,5 +1,7 @@
 #include "LineEdit.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -162,12 +164,6 @@ private:
     LineEdit* edit() const { return static_cast<LineEdit*>(widget()); }
 };
 
-QAccessibleInterface* CreateAccessibleLineEdit(const QString&, QObject* object) {
-    if (auto* edit = qobject_cast<LineEdit*>(object))
-        return new AccessibleLineEdit(edit);
-    return nullptr;
-}
-
 // Keys a Windows edit handles itself and never hands on as characters.
 bool IsEditingKey(int key) {
     switch (key) {
@@ -243,11 +239,7 @@ QString TypedCharacters(const QKeyEvent* event) {
 } // namespace
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateAccessibleLineEdit);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    UseAccessibleInterface<LineEdit, AccessibleLineEdit>();
 }
 
 // The field's text laid out as the field lays it out, placed where the field shows it: the

@@ -1,5 +1,7 @@
 #include "SpokenNotice.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -21,20 +23,10 @@ public:
     }
 };
 
-QAccessibleInterface* CreateAccessibleSpokenNotice(const QString&, QObject* object) {
-    if (auto* notice = qobject_cast<SpokenNotice*>(object))
-        return new AccessibleSpokenNotice(notice);
-    return nullptr;
-}
-
 } // namespace
 
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateAccessibleSpokenNotice);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    UseAccessibleInterface<SpokenNotice, AccessibleSpokenNotice>();
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
