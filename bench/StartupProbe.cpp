@@ -16,14 +16,14 @@
 #if defined(ZELVATO_PROBE_LABEL)
 #include <QLabel>
 #elif defined(ZELVATO_PROBE_SAME_WINDOW)
-#include "FontEngine.h"
 #include "Fonts.h"
 #include "IdentityTexts.h"
+#include "Platform.h"
 #include "ui_Unit1.h"
 
 #include <QStatusBar>
 #elif !defined(ZELVATO_PROBE_BARE)
-#include "FontEngine.h"
+#include "Platform.h"
 #include "ProgramStart.h"
 #include "Unit1.h"
 #endif

@@ -6,6 +6,15 @@ configure_file(${ZELVATO_LINUX_DIR}/${ZELVATO_APP_ID}.desktop.in
                ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.desktop @ONLY)
 configure_file(${ZELVATO_LINUX_DIR}/${ZELVATO_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/${ZELVATO_APP_ID}.metainfo.xml @ONLY)
+# The manual page's NAME line is the summary, begun in lower case as man pages have it.
+string(SUBSTRING "${ZELVATO_SUMMARY}" 0 1 first)
+string(SUBSTRING "${ZELVATO_SUMMARY}" 1 -1 rest)
+string(TOLOWER "${first}" first)
+set(ZELVATO_SUMMARY_LOWER "${first}${rest}")
+configure_file(${ZELVATO_LINUX_DIR}/zelvato.1.in ${PROJECT_BINARY_DIR}/zelvato.1 @ONLY)
+# The installer's source, which scripts/windows-msi.sh builds from the staged folder.
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/zelvato.wxs.in
+               ${PROJECT_BINARY_DIR}/zelvato.wxs @ONLY)
 
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/WindowsDeploy.cmake)
@@ -27,5 +36,5 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${ZELVATO_APP_ID}.svg)
 
-    install(FILES ${ZELVATO_LINUX_DIR}/zelvato.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_BINARY_DIR}/zelvato.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

@@ -1,8 +1,8 @@
 #include "CalendarNames.h"
 #include "ConvertError.h"
-#include "ExpectedTexts.h"
 #include "DateInput.h"
 #include "Digits.h"
+#include "ExpectedTexts.h"
 #include "IntegerParse.h"
 #include "Utf16.h"
 

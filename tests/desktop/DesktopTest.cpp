@@ -4,7 +4,7 @@
 #include "AboutU.h"
 #include "DesktopDriver.h"
 #include "DesktopHost.h"
-#include "FontEngine.h"
+#include "Platform.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 

@@ -7,7 +7,7 @@
 #include "DarkPalette.h"
 #include "DesktopDriver.h"
 #include "DesktopHost.h"
-#include "FontEngine.h"
+#include "Platform.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 

@@ -1,0 +1,73 @@
+#pragma once
+// The one door to platform code: what the program asks of the operating system beyond what Qt
+// offers. Each platform implements all of it in a folder of its own (unix/, windows/), which
+// CMake picks; nothing outside these folders asks which platform it runs on.
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace zelvato {
+
+// ---- Start-up ---------------------------------------------------------------------------------
+
+// Whether the window system Qt will use can be reached; asked before the application object
+// exists, since Qt aborts the program when it cannot connect. True for platforms that need no
+// display (offscreen).
+[[nodiscard]] bool DisplayAvailable();
+
+// Chooses how text is rasterised, before the application object exists (the choice is made
+// when Qt loads its platform plugin).
+void PrepareFontEngine();
+
+// ---- Fonts ------------------------------------------------------------------------------------
+
+// How the program's fonts are hinted.
+[[nodiscard]] QFont::HintingPreference ProgramHinting();
+
+// A font file of this machine named by its Linux path, as this program opens it, or nothing
+// where no such file can exist.
+[[nodiscard]] QString HostFontFile(const QString& linuxPath);
+
+// ---- Windows on screen ------------------------------------------------------------------------
+// For shown top-level windows; nothing happens on platforms without a window system (offscreen).
+
+// Shows the window with a truly empty title. Qt puts the application name in the place of an
+// empty title; this replaces it in what the window system has.
+void ShowEmptyTitle(QWidget* window);
+
+// Whether the window system still counts the window as the active one, whatever Qt has been
+// told: an X11 window manager that drags a window holds the keyboard, and Qt sees the window
+// lose activation though it has not.
+[[nodiscard]] bool IsActiveForWindowSystem(QWidget* window);
+
+// ---- The shell --------------------------------------------------------------------------------
+
+// Hands the address to the system to open, once, without waiting for the page and without a
+// command line built from it. Whether the system could open it is not reported.
+void OpenUrl(QWidget* owner, const QString& address);
+
+// An icon group of the executable's own resources, by name, at the system's default icon size,
+// held until released. Where executables carry no icons, none is ever held, and the caller
+// takes the icon from the program's Qt resources.
+class ExecutableIcon {
+public:
+    ExecutableIcon() = default;
+    ExecutableIcon(const ExecutableIcon&) = delete;
+    ExecutableIcon& operator=(const ExecutableIcon&) = delete;
+    ~ExecutableIcon() { release(); }
+
+    // Loads the group (Windows matches resource names without regard to case); false when the
+    // executable has no such group, or no resources at all.
+    bool load(const wchar_t* name);
+    void release();
+    [[nodiscard]] QIcon icon() const { return icon_; }
+
+private:
+    void* handle_ = nullptr; // what the system lends until release
+    QIcon icon_;
+};
+
+} // namespace zelvato

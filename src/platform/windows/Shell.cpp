@@ -1,0 +1,59 @@
+#include "Platform.h"
+#include "ShellExecuteHook.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <shellapi.h>
+
+namespace zelvato {
+
+namespace {
+
+void SystemShellExecute(std::uintptr_t ownerWindow, const wchar_t* verb, const wchar_t* file,
+                        const wchar_t* parameters, const wchar_t* directory, int showCommand) {
+    // The result is deliberately ignored: a link that cannot be opened changes nothing here.
+    (void)ShellExecuteW(reinterpret_cast<HWND>(ownerWindow), verb, file, parameters, directory,
+                        showCommand);
+}
+
+ShellExecuteFunction shellExecute = SystemShellExecute;
+
+} // namespace
+
+ShellExecuteFunction SetShellExecute(ShellExecuteFunction function) {
+    const ShellExecuteFunction previous = shellExecute;
+    shellExecute = function ? function : SystemShellExecute;
+    return previous;
+}
+
+void OpenUrl(QWidget* owner, const QString& address) {
+    // The shell "opens" the address for the owner window, in a normal window state.
+    shellExecute(owner ? static_cast<std::uintptr_t>(owner->winId()) : 0, L"open",
+                 reinterpret_cast<const wchar_t*>(address.utf16()), nullptr, nullptr,
+                 SW_SHOWNORMAL);
+}
+
+bool ExecutableIcon::load(const wchar_t* name) {
+    release();
+    // Width and height 0 with LR_DEFAULTSIZE: the system's icon size (SM_CXICON), which follows
+    // the screen's pixels per inch.
+    handle_ = LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE);
+    if (handle_)
+        icon_ = QIcon(QPixmap::fromImage(QImage::fromHICON(static_cast<HICON>(handle_))));
+    return handle_ != nullptr;
+}
+
+void ExecutableIcon::release() {
+    icon_ = QIcon();
+    if (handle_)
+        DestroyIcon(static_cast<HICON>(handle_));
+    handle_ = nullptr;
+}
+
+} // namespace zelvato

@@ -1,0 +1,384 @@
+#include "AboutU.h"
+#include "Colours.h"
+#include "DarkPalette.h"
+#include "Icons.h"
+#include "IdentityTexts.h"
+#include "Platform.h"
+#include "UrlRecorder.h"
+#include "WindowPlacement.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace zelvato;
+
+namespace {
+
+// Counts the moves the box asks the window system for, in place of the system drag itself.
+class CountingAboutForm : public TAboutForm {
+public:
+    int moves = 0;
+
+protected:
+    void BeginSystemMove() override { ++moves; }
+};
+
+QLabel* LabelOf(QWidget* box, const char* name) {
+    return box->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+void ProcessDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+    // The window the box opens over, as the main window would be.
+    std::unique_ptr<QWidget> owner;
+
+    // What the main window's "About" does: a new box, shown without blocking its owner.
+    TAboutForm* openAbout() {
+        auto* box = new TAboutForm(owner.get());
+        box->show();
+        if (AboutForm != box)
+            qFatal("the new box is not AboutForm");
+        return box;
+    }
+
+public:
+    // Before the application object: text is rasterised as the program has it.
+    static void initMain() { PrepareFontEngine(); }
+
+private slots:
+    void init() {
+        owner = std::make_unique<QWidget>();
+        owner->show();
+        owner->activateWindow();
+        if (!QTest::qWaitForWindowActive(owner.get()))
+            qFatal("the owner window did not become active");
+    }
+
+    void cleanup() {
+        owner.reset();
+        ProcessDeferredDeletes();
+        QCOMPARE(AboutForm, nullptr);
+    }
+
+    void showsTheThreeLinesFromTheIdentityTexts() {
+        TAboutForm* box = openAbout();
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isModal());
+        QVERIFY(box->windowTitle().isEmpty());
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        const QString line1 = LabelOf(box, "Label1")->text();
+        QCOMPARE(line1.size(), 58);
+        QCOMPARE(line1, DecodeHiddenText(AboutApplicationA) + " (" +
+                            DecodeHiddenText(AboutApplicationB) + ")\r\n" +
+                            DecodeHiddenText(AboutApplicationC));
+        const QString line2 = LabelOf(box, "Label2")->text();
+        QCOMPARE(line2.size(), 26);
+        QCOMPARE(line2.split(QStringLiteral("\r\n")),
+                 QStringList({DecodeHiddenText(AboutMakerA), DecodeHiddenText(AboutMakerB)}));
+        QCOMPARE(LabelOf(box, "Label3")->text(), DecodeHiddenText(AboutBuildLine));
+
+        QLabel* link = LabelOf(box, "Label2");
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+        QCOMPARE(LabelOf(box, "Label3")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link->toolTip(), QStringLiteral("Click to open the website."));
+        QCOMPARE(link->layoutDirection(), Qt::LeftToRight);
+    }
+
+    void sizesAndScalesItselfForTheScreen() {
+        const int expectedPpi = qEnvironmentVariableIntValue("ZELVATO_TEST_PPI");
+        TAboutForm* box = openAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const int ppi = ScreenPixelsPerInch(box);
+        QCOMPARE(ppi, expectedPpi ? expectedPpi : 96);
+
+        // The design in device pixels, which is what a person sees: at 144 dpi every value is
+        // one and a half times its 96 dpi value.
+        struct Figures {
+            int labelLeft, firstTop, gapBelowApplication, gapBelowMaker, clientBeforeLabels,
+                iconLeft, labelFont;
+        };
+        const Figures at96 = {64, 16, 16, 32, 96, 16, 16};
+        const Figures at144 = {96, 24, 24, 48, 144, 24, 24};
+        const Figures expected = ppi == 144 ? at144 : at96;
+
+        const qreal ratio = box->devicePixelRatioF();
+        const auto device = [ratio](qreal logical) { return qRound(logical * ratio); };
+        QLabel* l1 = LabelOf(box, "Label1");
+        QLabel* l2 = LabelOf(box, "Label2");
+        QLabel* l3 = LabelOf(box, "Label3");
+        for (QLabel* label : {l1, l2, l3})
+            QCOMPARE(device(label->x()), expected.labelLeft);
+        QCOMPARE(device(l1->y()), expected.firstTop);
+        QCOMPARE(device(l2->y() - (l1->y() + l1->height())), expected.gapBelowApplication);
+        QCOMPARE(device(l3->y() - (l2->y() + l2->height())), expected.gapBelowMaker);
+        QCOMPARE(device(l1->font().pixelSize()), expected.labelFont);
+
+        const int widest = std::max({l1->width(), l2->width(), l3->width()});
+        QCOMPARE(device(box->width() - widest), expected.clientBeforeLabels);
+        QCOMPARE(device(box->height() - (l1->height() + l2->height() + l3->height())),
+                 expected.clientBeforeLabels);
+        QCOMPARE(box->minimumSize(), box->maximumSize());
+
+        // Icons beside the first two lines.
+        QCOMPARE(device(box->ApplicationIconPosition().x()), expected.iconLeft);
+        QCOMPARE(box->ApplicationIconPosition().y(), l1->y());
+        QCOMPARE(box->MakerIconPosition().y(), l2->y());
+
+        // And they are really drawn there: the maker icon's purple square is at its place, and
+        // the background is left of it.
+        const QImage image = box->grab().toImage();
+        const QPointF maker = box->MakerIconPosition();
+        const int iconDevice = device(DefaultIconSize());
+        const QColor inside = image.pixelColor(device(maker.x()) + iconDevice / 8,
+                                               device(maker.y()) + iconDevice / 2);
+        QVERIFY2(inside.red() > 100 && inside.green() < 40 && inside.blue() > 100,
+                 qPrintable(inside.name()));
+        const QColor left = image.pixelColor(device(maker.x()) - 2, device(maker.y()) + iconDevice / 2);
+        QCOMPARE(left, box->palette().color(QPalette::Button));
+    }
+
+    void makerIconIsFoundByNameWhateverTheCase() {
+        QVERIFY(!LoadIconGroup(u"Quorinex").isNull());
+        QVERIFY(!LoadIconGroup(u"QUORINEX").isNull());
+        QVERIFY(LoadIconGroup(u"nothing").isNull());
+    }
+
+    void onlyTheLeftButtonOnTheBackgroundStartsAMove() {
+        auto* box = new CountingAboutForm;
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QPoint background(4, box->height() - 4);
+        QTest::mousePress(box, Qt::RightButton, {}, background);
+        QTest::mouseRelease(box, Qt::RightButton, {}, background);
+        QTest::mousePress(box, Qt::MiddleButton, {}, background);
+        QTest::mouseRelease(box, Qt::MiddleButton, {}, background);
+        QCOMPARE(box->moves, 0);
+        QLabel* label = LabelOf(box, "Label1");
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(box->moves, 0);
+        QTest::mousePress(box, Qt::LeftButton, {}, background);
+        QCOMPARE(box->moves, 1);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, background);
+        box->close();
+        ProcessDeferredDeletes();
+    }
+
+    void activatingTheOwnerWindowClosesAndDestroysTheBox() {
+        QPointer<TAboutForm> box = openAbout();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.data()));
+        owner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner.get()));
+        QTRY_VERIFY(box.isNull());
+        QCOMPARE(AboutForm, nullptr);
+    }
+
+    void closeBoxDestroysTheBox() {
+        QPointer<TAboutForm> box = openAbout();
+        QVERIFY(box->close());
+        ProcessDeferredDeletes();
+        QVERIFY(box.isNull());
+        QCOMPARE(AboutForm, nullptr);
+    }
+
+    void escapeClosesAndDestroysTheBox() {
+        // As the close box does: not merely hidden, as a dialog would be.
+        QPointer<TAboutForm> box = openAbout();
+        QVERIFY(QTest::qWaitForWindowActive(box.data()));
+        QTest::keyClick(box.data(), Qt::Key_Escape);
+        ProcessDeferredDeletes();
+        QVERIFY(box.isNull());
+        QCOMPARE(AboutForm, nullptr);
+    }
+
+    void eachAboutMakesANewBox() {
+        QPointer<TAboutForm> first = openAbout();
+        QPointer<TAboutForm> second = openAbout();
+        QVERIFY(first && second);
+        QVERIFY(first != second);
+        QCOMPARE(AboutForm, second.data());
+        // Closing the older box leaves the reference to the newer one alone.
+        first->close();
+        ProcessDeferredDeletes();
+        QVERIFY(first.isNull());
+        QCOMPARE(AboutForm, second.data());
+        second->close();
+        ProcessDeferredDeletes();
+        QCOMPARE(AboutForm, nullptr);
+    }
+
+    void linkHandsTheAboutBoxAddressOverOnce() {
+        test::UrlRecorder recorder;
+        TAboutForm* box = openAbout();
+        QTest::mouseClick(LabelOf(box, "Label2"), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl(DecodeHiddenText(AboutWebAddress))});
+#ifdef Q_OS_WIN
+        // The box is the owner window of the shell request.
+        QCOMPARE(recorder.verbs, QStringList{QStringLiteral("open")});
+        QCOMPARE(recorder.withOwner, QList<bool>{true});
+#endif
+    }
+
+    // Every line reads on the face under it, in the light default and after the desktop turns
+    // dark while the box is open; the maker and build lines keep their purple and navy.
+    void linesReadOnTheirFaceUnderEveryPalette() {
+        const QPalette original = QApplication::palette();
+        const QPalette dark = test::DarkPalette(original);
+
+        TAboutForm* box = openAbout();
+        for (const QPalette& palette : {original, dark}) {
+            QApplication::setPalette(palette);
+            QTRY_COMPARE(box->palette().color(QPalette::Window), palette.color(QPalette::Button));
+            for (const char* name : {"Label1", "Label2", "Label3"}) {
+                const QLabel* label = LabelOf(box, name);
+                const QColor ink = label->palette().color(QPalette::WindowText);
+                const QColor face = label->autoFillBackground()
+                                        ? label->palette().color(QPalette::Window)
+                                        : box->palette().color(QPalette::Window);
+                const double contrast = ContrastRatio(ink, face);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                         .arg(name, ink.name(), face.name())
+                                                         .arg(contrast)));
+            }
+            QCOMPARE(LabelOf(box, "Label2")->palette().color(QPalette::WindowText),
+                     QColor(128, 0, 128));
+            QCOMPARE(LabelOf(box, "Label3")->palette().color(QPalette::WindowText),
+                     QColor(0, 0, 128));
+        }
+        QApplication::setPalette(original);
+        QTRY_COMPARE(box->palette().color(QPalette::Window), original.color(QPalette::Button));
+        box->close();
+    }
+
+    // A screen reader names the untitled box, and hears its maker line as a link it can follow.
+    void screenReaderNamesTheBoxAndFollowsItsLink() {
+        test::UrlRecorder recorder;
+        TAboutForm* box = openAbout();
+        QVERIFY(box->windowTitle().isEmpty());
+        QAccessibleInterface* boxAccess = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(boxAccess);
+        QCOMPARE(boxAccess->text(QAccessible::Name), QStringLiteral("About Zelvato"));
+
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(LabelOf(box, "Label2"));
+        QVERIFY(link);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY(link->state().linked);
+        QCOMPARE(link->text(QAccessible::Name),
+                 DecodeHiddenText(AboutMakerA) + u' ' + DecodeHiddenText(AboutMakerB));
+        QCOMPARE(link->text(QAccessible::Description),
+                 QStringLiteral("Click to open the website."));
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl(DecodeHiddenText(AboutWebAddress))});
+
+        // The other lines are plain text with nothing to do.
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(LabelOf(box, "Label3"));
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QVERIFY(!line->actionInterface() || line->actionInterface()->actionNames().isEmpty());
+        box->close();
+    }
+
+    // The link opens the page on a left press and release both on it, as a click; a press that
+    // ends elsewhere, or another button, opens nothing.
+    void linkOpensOnlyOnAClickInsideIt_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("releaseOffset"); // from the press, in the label
+        QTest::addColumn<int>("opened");
+        QTest::newRow("pressed and released on it") << int(Qt::LeftButton) << QPoint(2, 1) << 1;
+        QTest::newRow("released to its right") << int(Qt::LeftButton) << QPoint(600, 0) << 0;
+        QTest::newRow("released above it") << int(Qt::LeftButton) << QPoint(0, -40) << 0;
+        QTest::newRow("right button") << int(Qt::RightButton) << QPoint(0, 0) << 0;
+        // A screen reader that sees no pointer move after its click clicks again at once.
+        QTest::newRow("double click") << int(Qt::LeftButton) << QPoint(0, 0) << 1;
+    }
+
+    void linkOpensOnlyOnAClickInsideIt() {
+        QFETCH(int, button);
+        QFETCH(QPoint, releaseOffset);
+        QFETCH(int, opened);
+        test::UrlRecorder recorder;
+        TAboutForm* box = openAbout();
+        QLabel* link = LabelOf(box, "Label2");
+        const QPoint press(3, 3);
+        if (QByteArray(QTest::currentDataTag()) == "double click") {
+            // As a widget gets one: press, release, the second press as a double click, release.
+            QTest::mouseClick(link, Qt::LeftButton, {}, press);
+            QMouseEvent second(QEvent::MouseButtonDblClick, press, link->mapToGlobal(press),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(link, &second);
+            QTest::mouseRelease(link, Qt::LeftButton, {}, press);
+        } else {
+            QTest::mousePress(link, static_cast<Qt::MouseButton>(button), {}, press);
+            QTest::mouseRelease(link, static_cast<Qt::MouseButton>(button), {},
+                                press + releaseOffset);
+        }
+        QCOMPARE(recorder.urls.size(), opened);
+        box->close();
+    }
+
+    // From the keyboard the link is the box's one Tab stop: it has the focus when the box opens,
+    // Enter opens the page once, and a held Enter does not open it again. The focus frame shows
+    // once Tab has been pressed in the box, as in a Windows dialog opened with the mouse.
+    void keyboardReachesAndFollowsTheLink() {
+        test::UrlRecorder recorder;
+        TAboutForm* box = openAbout();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        auto* link = LabelOf(box, "Label2");
+        QTRY_COMPARE(QApplication::focusWidget(), link);
+        const QImage unframed = link->grab().toImage();
+
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QVERIFY2(link->grab().toImage() != unframed, "no focus frame after Tab");
+
+        for (const char* label : {"Label1", "Label3"})
+            QCOMPARE(LabelOf(box, label)->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(link, Qt::Key_Space);
+        QTest::keyClick(link, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(recorder.urls.size(), 0);
+        QTest::keyClick(link, Qt::Key_Return);
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl(DecodeHiddenText(AboutWebAddress))});
+        QTest::keyEvent(QTest::KeyAction::Press, link, Qt::Key_Enter, Qt::KeypadModifier);
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, QString(), true);
+        QApplication::sendEvent(link, &repeated);
+        QCOMPARE(recorder.urls.size(), 2);
+        box->close();
+    }
+
+    void openingAndClosingManyTimesLeavesNothingBehind() {
+        // Under the sanitizer build, LeakSanitizer checks at exit that nothing leaked.
+        for (int i = 0; i < 200; ++i) {
+            QPointer<TAboutForm> box = openAbout();
+            QVERIFY(box);
+            box->close();
+            ProcessDeferredDeletes();
+            QVERIFY(box.isNull());
+        }
+        QCOMPARE(AboutForm, nullptr);
+        QCOMPARE(owner->findChildren<TAboutForm*>().size(), 0);
+    }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "AboutUTest.moc"

@@ -1,0 +1,207 @@
+#include "LineEdit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace zelvato;
+
+namespace {
+
+// Three fields as the converter window has them: a date field that takes typing through a key
+// handler, the same read-only (a result), and a name field with no handler.
+struct Fields {
+    QWidget window;
+    LineEdit* date = new LineEdit;
+    LineEdit* result = new LineEdit;
+    LineEdit* name = new LineEdit;
+
+    Fields() {
+        auto* layout = new QVBoxLayout(&window);
+        for (LineEdit* edit : {date, result, name})
+            layout->addWidget(edit);
+        date->setKeyPressHandler([](QChar&) {});
+        result->setKeyPressHandler([](QChar&) {});
+        result->setReadOnly(true);
+        window.resize(200, 120);
+    }
+};
+
+} // namespace
+
+class LineEditTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Fields> fields;
+
+    LineEdit* field(const QString& kind) const {
+        if (kind == QLatin1String("date"))
+            return fields->date;
+        if (kind == QLatin1String("result"))
+            return fields->result;
+        return fields->name;
+    }
+
+private slots:
+    void init() {
+        fields = std::make_unique<Fields>();
+        fields->window.show();
+        QApplication::setActiveWindow(&fields->window);
+        QVERIFY(QTest::qWaitForWindowActive(&fields->window));
+    }
+
+    void cleanup() { fields.reset(); }
+
+    // With a key handler the field's menu names none of the Ctrl shortcuts, which the handler
+    // sees as control characters; a field without one, which takes Ctrl+C and Ctrl+A, keeps them.
+    void contextMenuNamesOnlyShortcutsThatWork_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shortcutsShown");
+        QTest::newRow("editable, with a key handler") << "date" << false;
+        QTest::newRow("read-only, with a key handler") << "result" << false;
+        QTest::newRow("without a key handler") << "name" << true;
+    }
+
+    void contextMenuNamesOnlyShortcutsThatWork() {
+        QFETCH(QString, kind);
+        QFETCH(bool, shortcutsShown);
+        LineEdit* edit = field(kind);
+        edit->setText(QStringLiteral("12"));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &event);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList withShortcut, items;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            items << action->text();
+            if (action->text().contains(QLatin1Char('\t')))
+                withShortcut << action->text();
+        }
+        menu->close();
+        QVERIFY2(items.size() >= 2, qPrintable(items.join(u'|')));
+        if (shortcutsShown)
+            QVERIFY2(!withShortcut.isEmpty(), qPrintable(items.join(u'|')));
+        else
+            QVERIFY2(withShortcut.isEmpty(), qPrintable(withShortcut.join(u'|')));
+    }
+
+    // A read-only field shows its caret while it has the focus, where an editable field with the
+    // same text would draw it; without the focus, none.
+    void readOnlyFieldShowsItsCaretWhereAnEditableOneWould() {
+        QApplication::setCursorFlashTime(0); // a caret that does not blink
+        const auto caretColumns = [](QLineEdit* edit) {
+            // What the focus adds inside the frame: the caret, and no focus frame.
+            edit->clearFocus();
+            const QImage without = edit->grab().toImage();
+            edit->setFocus();
+            const QImage with = edit->grab().toImage();
+            QList<int> columns;
+            for (int x = 4; x < with.width() - 4; ++x) {
+                int changed = 0;
+                for (int y = 4; y < with.height() - 4; ++y)
+                    changed += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+                if (changed >= 8)
+                    columns << x;
+            }
+            return columns;
+        };
+        fields->date->setText(QStringLiteral("1400"));
+        fields->result->setText(QStringLiteral("1400"));
+        const QList<int> editable = caretColumns(fields->date);
+        const QList<int> readOnly = caretColumns(fields->result);
+        QCOMPARE(editable.size(), 1);
+        QCOMPARE(readOnly, editable);
+        QApplication::setCursorFlashTime(1000);
+    }
+
+    // A field hands a screen reader its whole value as one run of text attributes, whatever
+    // the offset asked about, with the language it is written in; a reader that builds the line
+    // it speaks from the runs otherwise drops the value's last character. Each character's box
+    // stands where the character is drawn, in order, and the point at its centre gives it back.
+    void valueReachesAScreenReaderWholeInItsLanguage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("Latin digits") << "date" << "2021" << "";
+        QTest::newRow("one digit") << "date" << "3" << "";
+        QTest::newRow("Persian digits") << "result" << QString::fromUtf16(u"\u06F1\u06F4\u06F0\u06F0")
+                                        << "language:fa";
+        QTest::newRow("English name") << "name" << "Sunday" << "language:en";
+        // يكشنبه
+        QTest::newRow("Persian name") << "name"
+                                      << QString::fromUtf16(u"\u064A\u0643\u0634\u0646\u0628\u0647")
+                                      << "language:fa";
+        QTest::newRow("empty") << "date" << "" << "";
+    }
+
+    void valueReachesAScreenReaderWholeInItsLanguage() {
+        QFETCH(QString, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, attributes);
+        LineEdit* edit = field(kind);
+        edit->setText(value);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* text = access->textInterface();
+        QVERIFY(text);
+        QCOMPARE(access->text(QAccessible::Value), value);
+        QCOMPARE(text->characterCount(), value.size());
+        QCOMPARE(text->text(0, text->characterCount()), value);
+        for (int offset = 0; offset <= value.size(); ++offset) {
+            int start = -2;
+            int end = -2;
+            QCOMPARE(text->attributes(offset, &start, &end), attributes);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, value.size());
+        }
+
+        const QRect face(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        int previousLeft = -1;
+        for (int offset = 0; offset < value.size(); ++offset) {
+            const QRect box = text->characterRect(offset);
+            QVERIFY2(face.contains(box), qPrintable(QStringLiteral("character %1").arg(offset)));
+            QVERIFY(box.width() > 0);
+            if (!value.isRightToLeft()) {
+                QVERIFY(box.left() > previousLeft);
+                previousLeft = box.left();
+            }
+            QCOMPARE(text->offsetAtPoint(box.center()), offset);
+        }
+        QVERIFY(text->characterRect(static_cast<int>(value.size())).isNull());
+    }
+
+    // What a screen reader may change: an editable field takes text as pasted text, unfiltered;
+    // a read-only field takes nothing.
+    void onlyEditableFieldsTakeTextFromAScreenReader() {
+        fields->date->setText(QStringLiteral("2021"));
+        fields->result->setText(QStringLiteral("1400"));
+        QAccessibleInterface* editable = QAccessible::queryAccessibleInterface(fields->date);
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(fields->result);
+        QVERIFY(!editable->state().readOnly);
+        QVERIFY(result->state().readOnly);
+        QVERIFY(result->state().editable);
+
+        editable->editableTextInterface()->insertText(4, QStringLiteral("9"));
+        QCOMPARE(fields->date->text(), QStringLiteral("20219"));
+        editable->editableTextInterface()->deleteText(0, 1);
+        QCOMPARE(fields->date->text(), QStringLiteral("0219"));
+        editable->setText(QAccessible::Value, QStringLiteral("1999"));
+        QCOMPARE(fields->date->text(), QStringLiteral("1999"));
+
+        result->editableTextInterface()->insertText(0, QStringLiteral("9"));
+        result->editableTextInterface()->deleteText(0, 4);
+        result->editableTextInterface()->replaceText(0, 4, QStringLiteral("1"));
+        result->setText(QAccessible::Value, QStringLiteral("1"));
+        QCOMPARE(fields->result->text(), QStringLiteral("1400"));
+    }
+};
+
+QTEST_MAIN(LineEditTest)
+#include "LineEditTest.moc"
