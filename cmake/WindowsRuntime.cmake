@@ -22,5 +22,5 @@ list(REMOVE_DUPLICATES _dll_dirs)
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     # Test programs run under Wine, finding Qt's DLLs and the compiler runtime where they are.
     list(JOIN _dll_dirs ":" _dll_path)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh "${_dll_path}")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/wine-run.sh "${_dll_path}")
 endif()

@@ -10,19 +10,18 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-PATIENCE = 30.0
-failures = []
+from reader_session import (PATIENCE, failures, finish, key, opened, scratch, start_program,
+                            type_text, wait_for)
 
-home = tempfile.mkdtemp(prefix="zelvato-orca-")
+home = os.path.join(scratch, "home")
 log_path = os.path.join(home, "orca-debug.log")
-opened_path = os.environ["ZELVATO_OPENED"]
 
 
 def prepare_home():
     """A home for Orca and speech-dispatcher: sound to a null device, speech by espeak-ng."""
+    os.makedirs(home)
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\n")
     speechd = os.path.join(home, ".config", "speech-dispatcher")
@@ -104,18 +103,6 @@ class Speech:
                 return None
             time.sleep(0.05)
 
-    def wait_for_log(self, pattern, what):
-        """Waits for a line of Orca's debug log after what has been read of it so far."""
-        end = time.monotonic() + PATIENCE
-        start = os.path.getsize(self.path)
-        while time.monotonic() < end:
-            with open(self.path, "rb") as f:
-                f.seek(start)
-                if re.search(pattern, f.read().decode("utf-8", "replace")):
-                    return
-            time.sleep(0.05)
-        sys.exit(f"gave up waiting for {what}")
-
 
 def matches(heard, wanted):
     heard = heard.strip().rstrip(".")
@@ -126,22 +113,6 @@ def matches(heard, wanted):
 
 def describe(wanted):
     return wanted.pattern if isinstance(wanted, re.Pattern) else wanted
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
-
-
-def opened():
-    try:
-        with open(opened_path) as f:
-            return f.read().splitlines()
-    except FileNotFoundError:
-        return []
 
 
 prepare_home()
@@ -171,7 +142,7 @@ try:
     print("Orca starts:")
     speech.expect("Screen reader on", what="start")
 
-    program = subprocess.Popen([os.environ["ZELVATO_PROGRAM"]])
+    program = start_program()
     speech.expect(re.compile("Date Converter frame"), "Gregorian year text", what="the window")
 
     print("One conversion, 21 March 2021:")
@@ -259,9 +230,7 @@ try:
     speech.expect(re.compile(r"^About Zelvato dialog .*Built with"),
                   re.compile(r" link$"), "Click to open the website", what="the box opens")
     key("Return")
-    wait_end = time.monotonic() + PATIENCE
-    while not opened() and time.monotonic() < wait_end:
-        time.sleep(0.05)
+    wait_for(opened, "the web page to open")
     key("Escape")
     # The Escape came after the Enter: once the box has gone, every click Enter made has been.
     speech.expect(re.compile("Date Converter frame"), "Gregorian year text", what="Escape")
@@ -277,21 +246,8 @@ try:
     if not {"fa", "en"} <= asked:
         failures.append(f"Orca was told of the languages {sorted(asked)}, not Persian and English")
 finally:
-    if program:
-        program.terminate()
-        program.wait()
-    orca.terminate()
-    try:
-        orca.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        orca.kill()
-    if failures:
-        keep = os.environ.get("ZELVATO_ORCA_LOG_COPY")
-        if keep:
-            shutil.copy(log_path, keep)
-            shutil.copy(os.path.join(home, "orca.err"), keep + ".err")
-    shutil.rmtree(home, ignore_errors=True)
-
-for failure in failures:
-    print("FAIL: " + failure)
-sys.exit(1 if failures else 0)
+    keep = os.environ.get("ZELVATO_ORCA_LOG_COPY")
+    if failures and keep:
+        shutil.copy(log_path, keep)
+        shutil.copy(os.path.join(home, "orca.err"), keep + ".err")
+    finish(program, orca)

@@ -1,33 +1,9 @@
 """Reads the running program as a screen reader does, through AT-SPI, while driving it from the
 keyboard (xdotool): what each Tab stop says (role, name, description), one conversion, one error
 dialog, the about box and its link. Prints the listing and fails on what a user would miss."""
-import os
-import subprocess
-import sys
-import time
+from reader_session import expect, finish, key, opened, start_program, type_text, wait_for
 
 import pyatspi
-
-PATIENCE = 20.0
-failures = []
-
-
-def wait_for(condition, what):
-    end = time.monotonic() + PATIENCE
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.05)
-    sys.exit(f"gave up waiting for {what}")
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", *keys], check=True)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", text], check=True)
 
 
 def application():
@@ -70,11 +46,6 @@ def labelled_by(node):
     return names
 
 
-def expect(condition, message):
-    if not condition:
-        failures.append(message)
-
-
 def read_focus(expected_name):
     node = wait_for(lambda: (lambda f: f if f is not None and f.name == expected_name else None)(
         focused()), f"focus on {expected_name!r}")
@@ -91,7 +62,7 @@ def read_focus(expected_name):
     return node
 
 
-program = subprocess.Popen([os.environ["ZELVATO_PROGRAM"]])
+program = start_program()
 app = wait_for(application, "the program on the accessibility bus")
 wait_for(lambda: focused() is not None and focused().name == "Gregorian year", "focus in Edit1")
 
@@ -163,12 +134,6 @@ for link in links:
     print(f"  {describe(link)}, actions: {', '.join(names)}")
     expect(names == ["Press"], f"the link's actions are {names}")
     action.doAction(0)
-    opened = wait_for(lambda: os.path.exists(os.environ["ZELVATO_OPENED"]), "the web page to open")
-    with open(os.environ["ZELVATO_OPENED"]) as note:
-        print(f"  the link opened {note.read().strip()}")
+    print(f"  the link opened {' '.join(wait_for(opened, 'the web page to open'))}")
 
-program.terminate()
-program.wait()
-for failure in failures:
-    print("FAIL: " + failure)
-sys.exit(1 if failures else 0)
+finish(program)

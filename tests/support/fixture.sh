@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The set-up and clean-up of what a group of tests shares (CTest fixtures, tests/CMakeLists.txt).
+#
+#   fixture.sh desktop FOLDER WINDOW_MANAGER    a virtual desktop; its display's name appears in
+#                                               FOLDER/DISPLAY (by rename), which the tests read
+#   fixture.sh wine-prefixes PREFIX|DPI|COLOURS...    Wine prefixes (scripts/lib.sh)
+#   fixture.sh end FOLDER_OR_PREFIX...          ends what the set-up started and removes it
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
+step=$1
+shift
+case $step in
+desktop)
+    rm -rf "$1" && mkdir -p "$1"
+    start_desktop "$2"
+    echo "${desktop_pids[*]}" >"$1/pids"
+    echo "$DISPLAY" >"$1/DISPLAY.new" && mv "$1/DISPLAY.new" "$1/DISPLAY"
+    echo "$2 on $DISPLAY" ;;
+wine-prefixes)
+    for entry; do
+        IFS='|' read -r prefix dpi colours <<<"$entry"
+        echo "Making the Wine prefix $prefix ($dpi dpi${colours:+, $colours}) ..."
+        rm -rf "$prefix"
+        make_wine_prefix "$prefix" "$dpi" "$colours"
+    done ;;
+end)
+    for place; do
+        [ ! -f "$place/pids" ] || kill $(cat "$place/pids") 2>/dev/null || true
+        [ ! -f "$place/system.reg" ] || WINEPREFIX=$place wineserver -k 2>/dev/null || true
+        rm -rf "$place"
+    done ;;
+esac
