@@ -1,11 +1,11 @@
 // Start-up time and peak memory: Zelvato against a bare Qt program that shows one empty QWidget,
 // against one that shows a QLabel with Persian text (it pays for the font database as Zelvato
-// does), and against the same window built by plain Qt (the window's own floor). Run it through bench/startup.sh, which keeps one X server and one
-// session bus for all starts.
-// The probes are started in turn, many times; the time runs from just before the process is
-// started to its "painted" line, the memory is the child's peak resident set (wait4). Min,
-// median and max and the ratios of neighbouring starts are printed, on the offscreen platform
-// and, when DISPLAY is set, on X11.
+// does), and against the same window built by plain Qt (the window's own floor). Run it through
+// bench/startup.sh, which keeps one X server and one session bus for all starts.
+// The probes are started in turn, many times; the time runs from just before the process is started
+// to its "painted" line, the memory is the child's peak resident set (wait4). Min, median and max
+// and the ratios of neighbouring starts are printed, on the offscreen platform and, when DISPLAY is
+// set, on X11.
 //
 //   startup_bench PROBE_DIR [RUNS]
 #include <sys/resource.h>

@@ -6,9 +6,9 @@
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-21}
-cd "$(dirname "$0")/.."
 exec dbus-run-session -- bash -c '
-    source scripts/desktop.sh
+    source "$0/../scripts/lib.sh"
     start_desktop none
+    trap stop_desktop EXIT
     "$1/bench/startup_bench" "$1/bench" "$2"
-' bench "$build" "$runs"
+' "$(dirname "$0")" "$build" "$runs"

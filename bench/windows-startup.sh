@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Start-up of the Windows build under Wine: Zelvato's probe against a bare Qt program built the
-# same way and against the same window built by plain Qt (both take the program's font set-up), started in turn, each start timed from just before Wine is asked to run it to its
-# "painted" line. One Wine prefix and one display for all starts, wineserver kept running, so
-# both sides pay the same.
+# Start-up of the Windows build under Wine: Zelvato's probe against a bare Qt program built the same
+# way and against the same window built by plain Qt (both take the program's font set-up), started
+# in turn, each start timed from just before Wine is asked to run it to its "painted" line. One Wine
+# prefix and one display for all starts, wineserver kept running, so both sides pay the same.
 #
 #   bench/windows-startup.sh BUILD_DIR [RUNS [OTHER_BUILD_DIR]]
-#       BUILD_DIR from scripts/windows.sh, configured with -DZELVATO_BENCH=ON; OTHER_BUILD_DIR,
+#       BUILD_DIR from "scripts/windows.sh bench" (build-windows-bench); OTHER_BUILD_DIR,
 #       another such build (say, against another Qt), whose program is started in turn too.
 set -euo pipefail
-build=$1
+build=$(realpath "$1")
 runs=${2:-15}
-other=${3:-}
-cd "$(dirname "$0")/.."
-source scripts/desktop.sh
-source scripts/wine.sh
+other=${3:+$(realpath "$3")}
+source "$(dirname "$0")/../scripts/lib.sh"
 start_desktop openbox
 
 scratch=$(mktemp -d)

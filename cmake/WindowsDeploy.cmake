@@ -3,6 +3,9 @@
 # in their folders, and the licence notices of everything shipped. Installed into a prefix and
 # zipped by scripts/windows.sh.
 
+# The name of the staged folder, the zip and the installer package.
+set(ZELVATO_WINDOWS_PACKAGE zelvato-${PROJECT_VERSION}-win64 CACHE INTERNAL "")
+
 install(TARGETS zelvato RUNTIME DESTINATION .)
 
 foreach(module Core Gui Widgets)

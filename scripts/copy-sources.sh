@@ -4,11 +4,9 @@
 #
 #   copy-sources.sh DEST [--touch]     (--touch: every file with the time of its copying)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-dest=$1
-extract=(-xf -)
-[ "${2:-}" = "--touch" ] && extract=(-xmf -)
+dest=$(realpath -m "$1")
+source "$(dirname "$0")/lib.sh"
 mkdir -p "$dest"
 git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null |
-    tar "${extract[@]}" -C "$dest"
+    tar -x ${2:+-m} -f - -C "$dest"

@@ -8,34 +8,16 @@
 #
 # DEB_BUILD_OPTIONS=nocheck leaves out building and running the tests.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$PWD
+source "$(dirname "$0")/lib.sh"
 work=$(realpath -m "${1:-build-deb}")
-
 bash scripts/setup.sh
 
 version=$(dpkg-parsechangelog -S Version)
-source_dir=$work/zelvato-$version
 rm -rf "$work"
-bash scripts/copy-sources.sh "$source_dir"
-
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-fi
-export SOURCE_DATE_EPOCH
+bash scripts/copy-sources.sh "$work/zelvato-$version"
 echo "Building the Debian package $version (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH) in $work ..."
-(cd "$source_dir" && dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 || {
-    tail -n 60 "$work/build.log" >&2
-    echo "deb: dpkg-buildpackage failed (the whole log: $work/build.log)" >&2
-    exit 1
-}
+(cd "$work/zelvato-$version" && logged "$work/build.log" dpkg-buildpackage -us -uc -b)
 
-out=$root/dist/deb
-rm -rf "$out"
-mkdir -p "$out"
-cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out/"
-(cd "$out" && sha256sum -- *.deb >SHA256SUMS)
-for file in "$out"/*.deb; do
-    echo "dist/deb/$(basename "$file"): $(du -k "$file" | cut -f1) KiB"
-done
-echo "dist/deb/SHA256SUMS"
+rm -rf dist/deb && mkdir -p dist/deb
+cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo dist/deb/
+(cd dist/deb && sha256sum -- *.deb >SHA256SUMS && du -k -- *.deb)

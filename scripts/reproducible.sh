@@ -14,15 +14,14 @@
 #
 #   reproducible.sh [deb] [windows] [qt]      (deb and windows unless told)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$PWD
+source "$(dirname "$0")/lib.sh"
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(deb windows)
 
 bash scripts/setup.sh windows
 work=$(mktemp -d /tmp/zelvato-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-epoch=$(git log -1 --format=%ct)
+epoch=$SOURCE_DATE_EPOCH
 
 # The sources copied afresh into FOLDER, every file with the time of its copying.
 copy_sources() { bash scripts/copy-sources.sh "$1" --touch; }
@@ -31,15 +30,24 @@ copy_sources() { bash scripts/copy-sources.sh "$1" --touch; }
 build_windows() {
     copy_sources "$1"
     echo "Building for Windows in $1 (umask $2, $3, $4) ..."
-    (cd "$1" && umask "$2" && TZ=$3 LANG=$4 LC_ALL=$4 SOURCE_DATE_EPOCH=$epoch \
-        bash scripts/windows.sh) >"$1.log" 2>&1 || { tail -n 40 "$1.log" >&2; exit 1; }
+    (cd "$1" && umask "$2" && TZ=$3 LANG=$4 LC_ALL=$4 logged "$1.log" bash scripts/windows.sh)
 }
 
-# Shows how two files differ, as far as diffoscope can tell, and fails.
-differ() {
-    echo "reproducible: $(basename "$1") differs between the two builds" >&2
-    diffoscope --text - --max-text-report-size 20000 "$1" "$2" >&2 || true
-    exit 1
+# same FIRST SECOND FILE...: each file the same in both trees, or how the two differ, as far as
+# diffoscope can tell, and failure.
+same() {
+    local first=$1 second=$2 file
+    shift 2
+    for file; do
+        [ -f "$first/$file" ] || { echo "reproducible: no $file" >&2; exit 1; }
+        if ! cmp -s "$first/$file" "$second/$file"; then
+            echo "reproducible: $file differs between the two builds" >&2
+            diffoscope --text - --max-text-report-size 20000 "$first/$file" "$second/$file" >&2 ||
+                true
+            exit 1
+        fi
+        echo "$(sha256sum "$first/$file" | cut -d' ' -f1)  $file (the same twice)"
+    done
 }
 
 for part in "${parts[@]}"; do
@@ -61,12 +69,8 @@ for part in "${parts[@]}"; do
             vary+=(--vary=-domain_host)
         fi
         build="SOURCE_DATE_EPOCH=$epoch DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b"
-        if ! reprotest "${vary[@]}" --store-dir="$work/deb-results" -c "$build" \
-                "$work/deb/zelvato-$version" '../*.deb' >"$work/reprotest.log" 2>&1; then
-            grep -v '^ ' "$work/reprotest.log" | tail -n 80 >&2
-            echo "reproducible: the Debian packages differ between two builds" >&2
-            exit 1
-        fi
+        logged "$work/reprotest.log" reprotest "${vary[@]}" --store-dir="$work/deb-results" \
+            -c "$build" "$work/deb/zelvato-$version" '../*.deb'
         sed -n '/^Reproduction successful/,$p' "$work/reprotest.log" | grep -v '^=*$'
         ;;
     windows)
@@ -74,12 +78,8 @@ for part in "${parts[@]}"; do
         second=$work/windows/b/a/folder/further/down/zelvato
         build_windows "$first" 022 UTC C.UTF-8
         build_windows "$second" 002 Asia/Tehran fa_IR.UTF-8
-        exe=$(cd "$first" && ls build-windows/stage/*/zelvato.exe)
-        for file in "$exe" $(cd "$first" && ls dist/*.zip dist/*.msi); do
-            [ -f "$first/$file" ] || { echo "reproducible: no $file" >&2; exit 1; }
-            cmp -s "$first/$file" "$second/$file" || differ "$first/$file" "$second/$file"
-            echo "$(sha256sum "$first/$file" | cut -d' ' -f1)  $(basename "$file") (the same twice)"
-        done
+        same "$first" "$second" $(cd "$first" && ls build-windows/stage/*/zelvato.exe dist/*.zip \
+            dist/*.msi)
         ;;
     qt)
         first=$work/qt/a/zelvato
@@ -93,28 +93,14 @@ for part in "${parts[@]}"; do
         chmod 0755 "$work" "$work/qt"
         echo "Building Qt for Windows from nothing, and the program with it, as $user in" \
              "$second (umask 002, Asia/Tehran, fa_IR.UTF-8; about half an hour) ..."
-        if ! runuser -u "$user" -- env -i HOME="$work/qt/home-$user" PATH="$PATH" \
-                XDG_CACHE_HOME="$work/qt/b/cache" TZ=Asia/Tehran LANG=fa_IR.UTF-8 \
-                LC_ALL=fa_IR.UTF-8 SOURCE_DATE_EPOCH="$epoch" \
-                bash -c "umask 002 && cd '$second' && bash scripts/windows.sh" \
-                >"$second.log" 2>&1; then
-            tail -n 40 "$second.log" >&2
-            exit 1
-        fi
+        logged "$second.log" runuser -u "$user" -- env -i HOME="$work/qt/home-$user" \
+            PATH="$PATH" XDG_CACHE_HOME="$work/qt/b/cache" TZ=Asia/Tehran LANG=fa_IR.UTF-8 \
+            LC_ALL=fa_IR.UTF-8 SOURCE_DATE_EPOCH="$epoch" \
+            bash -c "umask 002 && cd '$second' && bash scripts/windows.sh"
         grep -E '^  Qt for Windows: (50|100)%' "$second.log" || true
-        (cd "$first/build-windows/stage" && find . -type f | LC_ALL=C sort) >"$work/qt/files"
-        while read -r file; do
-            cmp -s "$first/build-windows/stage/$file" "$second/build-windows/stage/$file" ||
-                differ "$first/build-windows/stage/$file" "$second/build-windows/stage/$file"
-        done <"$work/qt/files"
-        echo "$(wc -l <"$work/qt/files") staged files the same from both Qt builds"
-        for file in "$first"/build-windows/stage/*/*.dll "$first"/build-windows/stage/*/*/*.dll \
-                    "$first"/dist/*.zip "$first"/dist/*.msi; do
-            echo "$(sha256sum "$file" | cut -d' ' -f1)  $(basename "$file") (the same twice)"
-        done
-        for file in $(cd "$first" && ls dist/*.zip dist/*.msi); do
-            cmp -s "$first/$file" "$second/$file" || differ "$first/$file" "$second/$file"
-        done
+        # Every staged file, the DLLs of both Qt builds among them, and the packages.
+        same "$first" "$second" $(cd "$first" && find build-windows/stage -type f | LC_ALL=C sort) \
+            $(cd "$first" && ls dist/*.zip dist/*.msi)
         ;;
     *)
         echo "usage: reproducible.sh [deb] [windows] [qt]" >&2

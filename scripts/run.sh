@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # Builds Zelvato and opens the converter window.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
+source "$(dirname "$0")/lib.sh"
 bash scripts/setup.sh
+cmake --preset plain >/dev/null && cmake --build --preset plain
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     cat >&2 <<'MSG'
 Zelvato is built (build/src/zelvato), but there is no display to open its window on:
 neither DISPLAY nor WAYLAND_DISPLAY is set. Run this command from a desktop session, or

@@ -2,6 +2,7 @@
 # Installs what Zelvato needs to build, test and run on Debian 12. Safe to run again: it asks
 # apt only when something is missing.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 packages=(
     cmake ninja-build g++ pkg-config
@@ -21,7 +22,7 @@ packages=(
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
     g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev # checks the Windows-only sources
     dpkg-dev debhelper file appstream # builds and checks the Debian package
-    lintian devscripts  # Debian's policy and hardening checks of the package
+    lintian devscripts autopkgtest # Debian's policy, hardening and installed-package checks
 )
 
 # "setup.sh windows" adds what the Windows build and its tests under Wine need.
@@ -31,7 +32,7 @@ if [ "${1:-}" = "windows" ]; then
         qt6-base-dev-tools  # moc, uic and rcc of the same Qt version, run on this machine
         dpkg-dev            # apt-get source (Qt's sources)
         wine wine64         # runs the Windows program and its tests
-    icoutils            # reads the executable's icon resources (wrestool)
+        icoutils            # reads the executable's icon resources (wrestool)
         openbox xdotool x11-utils xclip imagemagick # a desktop to drive and photograph
         zip unzip
         wixl msitools       # builds and reads the Windows Installer package
@@ -43,42 +44,25 @@ fi
 
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+((${#missing[@]})) || exit 0
 
-if ((${#missing[@]})); then
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo=(sudo)
-    fi
-    # Another apt (a machine's own unattended upgrades) may hold the package manager's locks for
-    # a while: wait for it, ten minutes at most, then say so in one line.
-    apt_get() {
-        local waited=0 status output
-        while :; do
-            status=0
-            output=$(DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get \
-                         -o DPkg::Lock::Timeout=60 "$@" 2>&1) || status=$?
-            if [ "$status" -eq 0 ]; then
-                return 0
-            fi
-            if ! grep -q "Could not get lock" <<<"$output"; then
-                echo "$output" >&2
-                return "$status"
-            fi
-            if [ "$waited" -ge 600 ]; then
-                echo "setup: another program has held the package manager's lock for ten" \
-                     "minutes ($(grep -m1 'Could not get lock' <<<"$output")); try again later" >&2
-                return "$status"
-            fi
-            echo "Waiting for another package manager to finish (${waited} s) ..."
-            sleep 10
-            waited=$((waited + 10))
-        done
-    }
-    echo "Installing: ${missing[*]}"
-    apt_get update -qq
-    apt_get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# Another apt (a machine's own unattended upgrades) may hold the package manager's locks for a
+# while: wait for it, ten minutes at most, then say what apt said.
+apt_get() {
+    local waited=0 output
+    until output=$(as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 \
+                       -qq "$@" 2>&1); do
+        if ! grep -q "Could not get lock" <<<"$output" || [ "$waited" -ge 600 ]; then
+            echo "$output" >&2
+            return 1
+        fi
+        echo "Waiting for another package manager to finish (${waited} s) ..."
+        sleep 10
+        waited=$((waited + 10))
+    done
+}
+echo "Installing: ${missing[*]}"
+apt_get update
+apt_get install -y --no-install-recommends "${missing[@]}"

@@ -1,31 +1,27 @@
 #!/usr/bin/env bash
 # Builds the Windows Installer package from a staged program folder, with wixl (msitools).
 #
-#   windows-msi.sh STAGED_FOLDER VERSION OUTPUT.msi
+#   windows-msi.sh INSTALLER_SOURCE STAGED_FOLDER VERSION OUTPUT.msi
 #
+# INSTALLER_SOURCE is the .wxs that CMake configures from resources/windows/zelvato.wxs.in.
 # scripts/windows.sh runs it for the release; the installer test runs it again for a later
 # version.
 set -euo pipefail
+wxs=$(realpath "$1") folder=$(realpath "$2") version=$3 output=$(realpath -m "$4")
 root=$(cd "$(dirname "$0")/.." && pwd)
-folder=$(cd "$1" && pwd)
-version=$2
-output=$(realpath -m "$3")
 
-upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$root/resources/windows/zelvato.wxs")
-# One product code per version, the same each time it is built. Windows Installer compares only
-# the first three fields of a version, so 2.0.0.1 is the same product as 2.0.0.0: it cannot be
-# installed beside it, nor does it upgrade it.
-product_code=$(python3 -c 'import sys, uuid
-release = ".".join(sys.argv[2].split(".")[:3])
-print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), release)).upper())' "$upgrade_code" "$version")
-
-# The package code names these exact bytes: the same files give the same code, other files
-# another one (Windows Installer tells packages apart by it).
-package_code=$(cd "$folder" && find . -type f ! -path ./README.txt -print0 | LC_ALL=C sort -z |
-    xargs -0 sha256sum | sha256sum | cut -d' ' -f1)
-package_code=$(python3 -c 'import sys, uuid
-print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2] + " " + sys.argv[3])).upper())' \
-    "$upgrade_code" "$version" "$package_code")
+# One product code per version, the same each time it is built: Windows Installer compares only
+# the first three fields of a version, so 2.0.0.1 is the same product as 2.0.0.0, which it can
+# neither be installed beside nor upgrade. The package code names these exact bytes: the same
+# files give the same code, other files another one (Windows Installer tells packages apart by
+# it).
+files=$(cd "$folder" && find . -type f ! -path ./README.txt -print0 | LC_ALL=C sort -z |
+        xargs -0 sha256sum | sha256sum | cut -d' ' -f1)
+read -r product_code package_code < <(python3 -c 'import sys, uuid
+upgrade, version, files = uuid.UUID(sys.argv[1]), sys.argv[2], sys.argv[3]
+print(*(str(uuid.uuid5(upgrade, name)).upper()
+        for name in (".".join(version.split(".")[:3]), version + " " + files)))' \
+    "$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$wxs")" "$version" "$files")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -46,7 +42,7 @@ if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 "${clock[@]}" wixl -a x64 -D Win64=yes -D Version="$version" -D ProductCode="$product_code" \
     -D ProgramDir="$name" -D IconFile="$(realpath --relative-to=. "$scratch/zelvato.ico")" \
-    -o "$output" "$root/resources/windows/zelvato.wxs" "$scratch/files.wxs" 2>&1 |
+    -o "$output" "$wxs" "$scratch/files.wxs" 2>&1 |
     grep -v -e '^$' -e 'builder.vala.*unimplemented' >&2 || true
 [ -s "$output" ] || { echo "wixl made no package" >&2; exit 1; }
 python3 "$root/scripts/msi-fixed.py" package-code "$output" "$package_code"

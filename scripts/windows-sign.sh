@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Signs Windows files in place with Authenticode (SHA-256), through Debian's osslsigncode.
+# Signs Windows files in place with Authenticode (SHA-256), through Debian's osslsigncode, naming
+# the program and its home page.
 #
-#   windows-sign.sh FILE...
+#   windows-sign.sh HOME_PAGE FILE...
 #
 # The key: ZELVATO_SIGN_PKCS12, a PKCS#12 file holding the code-signing certificate, its chain and
 # the private key; ZELVATO_SIGN_PASSWORD_FILE, a file holding its password (read by osslsigncode,
@@ -10,14 +11,12 @@
 set -euo pipefail
 : "${ZELVATO_SIGN_PKCS12:?the PKCS#12 file to sign with}"
 : "${ZELVATO_SIGN_PASSWORD_FILE:?the file holding its password}"
-
-options=(-pkcs12 "$ZELVATO_SIGN_PKCS12" -readpass "$ZELVATO_SIGN_PASSWORD_FILE" -h sha256
-         -n Zelvato -i https://quorinex.example/tools)
-if [ -n "${ZELVATO_SIGN_TIMESTAMP_URL:-}" ]; then
-    options+=(-ts "$ZELVATO_SIGN_TIMESTAMP_URL")
-fi
-for file in "$@"; do
-    osslsigncode sign "${options[@]}" -in "$file" -out "$file.signed" >/dev/null
+homepage=$1
+shift
+for file; do
+    osslsigncode sign -pkcs12 "$ZELVATO_SIGN_PKCS12" -readpass "$ZELVATO_SIGN_PASSWORD_FILE" \
+        -h sha256 -n Zelvato -i "$homepage" ${ZELVATO_SIGN_TIMESTAMP_URL:+-ts "$ZELVATO_SIGN_TIMESTAMP_URL"} \
+        -in "$file" -out "$file.signed" >/dev/null
     mv "$file.signed" "$file"
     echo "signed $file"
 done

@@ -3,8 +3,10 @@
 # the program with the Qt and compiler runtime DLLs it needs, ready to unzip and run anywhere;
 # and dist/zelvato-VERSION-win64.msi, the same folder as a Windows Installer package.
 #
-#   bash scripts/windows.sh          build and pack
+#   bash scripts/windows.sh          build and pack (the "windows" preset, in build-windows)
 #   bash scripts/windows.sh test     ... then run the Windows tests under Wine
+#   bash scripts/windows.sh bench    build and pack with the start-up probes, in
+#                                    build-windows-bench (bench/windows-startup.sh)
 #
 # The first run builds Qt for Windows from Debian's sources into a cache outside the checkout
 # (scripts/windows-qt.sh, about a quarter of an hour on 2 cores); later runs reuse it.
@@ -14,31 +16,20 @@
 # entries are in name order with no extra metadata, and the installer's dates and package code
 # come from that time and from the files it holds.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$PWD
-
+source "$(dirname "$0")/lib.sh"
 bash scripts/setup.sh windows
-qt=$(bash scripts/windows-qt.sh | tail -n1)
-
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-fi
-export SOURCE_DATE_EPOCH
-
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
+ZELVATO_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
 # The tests are built only to be run.
-tests=OFF
-[ "${1:-}" = "test" ] && tests=ON
-build=build-windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DZELVATO_WERROR="$werror" -DZELVATO_TESTS="$tests" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+ZELVATO_WINDOWS_TESTS=$([ "${1:-}" = test ] && echo ON || echo OFF)
+export ZELVATO_QT_WINDOWS ZELVATO_WINDOWS_TESTS
+preset=windows${1:+-$1}
+[ "$preset" != windows-test ] || preset=windows
+build=build-$preset
+cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-name=zelvato-$version-win64
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version=$(cached CMAKE_PROJECT_VERSION)
+name=$(cached ZELVATO_WINDOWS_PACKAGE)
 stage=$build/stage
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null
@@ -50,13 +41,10 @@ find "$stage/$name" \( -iname '*.dll' -o -iname '*.exe' \) -print0 | LC_ALL=C so
     xargs -0 python3 scripts/pe-finish.py
 # Signed with Authenticode before it is packed, so the zip and the installer carry the signed
 # program; the installer itself once it is built.
-signing=no
-if [ -n "${ZELVATO_SIGN_PKCS12:-}" ] && [ -n "${ZELVATO_SIGN_PASSWORD_FILE:-}" ]; then
-    signing=yes
-    bash scripts/windows-sign.sh "$stage/$name/zelvato.exe"
-else
+sign() { [ -z "${ZELVATO_SIGN_PKCS12:-}" ] || bash scripts/windows-sign.sh "$(cached CMAKE_PROJECT_HOMEPAGE_URL)" "$@"; }
+[ -n "${ZELVATO_SIGN_PKCS12:-}" ] ||
     echo "Not signed: set ZELVATO_SIGN_PKCS12 and ZELVATO_SIGN_PASSWORD_FILE to sign the program"
-fi
+sign "$stage/$name/zelvato.exe"
 printf '%s\r\n' "Zelvato $version for 64-bit Windows." \
     "Extract this folder (Extract all...) before starting zelvato.exe: started from inside the" \
     "zip, Windows finds none of the DLLs beside it. To install it instead, use $name.msi." \
@@ -68,21 +56,17 @@ find "$stage/$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 mkdir -p dist
 rm -f "dist/$name.zip" "dist/$name.msi"
-bash scripts/windows-msi.sh "$stage/$name" "$version" "dist/$name.msi"
-[ "$signing" = no ] || bash scripts/windows-sign.sh "dist/$name.msi"
-echo "dist/$name.msi: $(du -k "dist/$name.msi" | cut -f1) KiB"
+bash scripts/windows-msi.sh "$build/zelvato.wxs" "$stage/$name" "$version" "dist/$name.msi"
+sign "dist/$name.msi"
 (cd "$stage" && find "$name" -type f | LC_ALL=C sort >zip-files &&
-    cmake -E tar cf "$root/dist/$name.zip" --format=zip \
-        --files-from=zip-files)
+    cmake -E tar cf "../../dist/$name.zip" --format=zip --files-from=zip-files)
 # Debian's tool for it takes out what the archiver records of the machine (owners, access
 # times); DOS times are local times, so it writes them in UTC.
 TZ=UTC strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "dist/$name.zip" >/dev/null
-echo "dist/$name.zip: $(du -k "dist/$name.zip" | cut -f1) KiB"
 # The checksums of what this command makes, for whoever downloads them to compare.
-(cd dist && sha256sum "$name.msi" "$name.zip" >SHA256SUMS)
-echo "dist/SHA256SUMS"
+(cd dist && sha256sum "$name.msi" "$name.zip" >SHA256SUMS && du -k "$name.msi" "$name.zip")
 
-if [ "${1:-}" = "test" ]; then
+if [ "${1:-}" = test ]; then
     (cd dist && sha256sum --check --quiet SHA256SUMS)
-    bash scripts/windows-test.sh "$build" "dist/$name.zip" "dist/$name.msi" "$stage/$name"
+    ctest --preset windows
 fi

@@ -12,42 +12,17 @@
 # Windows build under Wine included, Qt for Windows built cold); nothing else of the caller's
 # environment goes in.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/../scripts/lib.sh"
 commit=$(git rev-parse "${1:-HEAD}")
-
 if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-machine.sh: run it as root (it makes and enters a Debian root)" >&2
     exit 2
 fi
-command -v mmdebstrap >/dev/null || {
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap \
-        >/dev/null
-}
-
-# The machine's own Debian entries, as one-line sources: the same mirror, suites and components.
-sources=()
-for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    while IFS='|' read -r uris suites components; do
-        for suite in $suites; do
-            sources+=("deb $uris $suite $components")
-        done
-    done < <(awk -v RS= '{
-                 d = 0; u = s = c = ""; n = split($0, l, "\n")
-                 for (i = 1; i <= n; i++) {
-                     if (l[i] ~ /^Types:/) { m = split(l[i], t, " "); for (j = 2; j <= m; j++)
-                                                 if (t[j] == "deb") d = 1 }
-                     if (l[i] ~ /^URIs:/) u = substr(l[i], 7)
-                     if (l[i] ~ /^Suites:/) s = substr(l[i], 9)
-                     if (l[i] ~ /^Components:/) c = substr(l[i], 13)
-                 }
-                 if (d && u ~ /debian/) print u "|" s "|" c }' "$file")
-done
-if [ -f /etc/apt/sources.list ]; then
-    while read -r line; do sources+=("$line"); done \
-        < <(grep -E '^deb [^[]*debian' /etc/apt/sources.list || true)
-fi
+command -v mmdebstrap >/dev/null ||
+    DEBIAN_FRONTEND=noninteractive logged "$(mktemp)" \
+        sh -c 'apt-get update && apt-get install -y --no-install-recommends mmdebstrap'
+# The machine's own Debian entries: the same mirror, suites and components.
+mapfile -t sources < <(debian_sources)
 ((${#sources[@]})) || { echo "fresh-machine.sh: no Debian package source found" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/zelvato-fresh.XXXXXX)
@@ -55,11 +30,10 @@ mounted=()
 cleanup() {
     local status=$?
     # Whatever the commands left running in the root ends with it.
-    local pid
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "$pid" 2>/dev/null
-    done
-    local i
+    local pid i
+    for pid in /proc/[0-9]*; do
+        [ "$(readlink "$pid/root" 2>/dev/null)" != "$root" ] || kill -9 "${pid#/proc/}" || true
+    done 2>/dev/null
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount -l "${mounted[i]}" 2>/dev/null || true
     done
@@ -68,12 +42,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# step NAME COMMAND...: the command, and how it went and how long it took.
 step() {
     local name=$1 start=$SECONDS status=0
     shift
     echo "== $name ..."
     "$@" || status=$?
-    printf '== %s: %s in %d min %02d s\n' "$name" "$([ "$status" -eq 0 ] && echo passed || \
+    printf '== %s: %s in %d min %02d s\n' "$name" "$([ "$status" -eq 0 ] && echo passed ||
         echo "FAILED ($status)")" $(((SECONDS - start) / 60)) $(((SECONDS - start) % 60))
     return "$status"
 }
@@ -104,7 +79,7 @@ in_root() {
 
 run_command_shows_the_window() {
     in_root '
-        source scripts/desktop.sh
+        source scripts/lib.sh
         start_desktop openbox
         bash scripts/run.sh >/tmp/run.log 2>&1 &
         run=$!
@@ -120,14 +95,14 @@ run_command_shows_the_window() {
         wait "$run" 2>/dev/null || true'
 }
 
-total=$SECONDS
 echo "A fresh Debian 12 root for $(git log -1 --format='%h %s' "$commit") in $root"
-step "making the root (mmdebstrap)" make_root
-status=0
-step "the test command (bash scripts/test.sh${CI:+, CI=$CI})" in_root 'bash scripts/test.sh' ||
-    status=1
-step "the run command (bash scripts/run.sh) on a virtual display" run_command_shows_the_window ||
-    status=1
-printf '== all: %s in %d min %02d s\n' "$([ "$status" -eq 0 ] && echo passed || echo FAILED)" \
-    $(((SECONDS - total) / 60)) $(((SECONDS - total) % 60))
-exit "$status"
+all() {
+    local status=0
+    step "making the root (mmdebstrap)" make_root || return 1
+    step "the test command (bash scripts/test.sh${CI:+, CI=$CI})" in_root 'bash scripts/test.sh' ||
+        status=1
+    step "the run command (bash scripts/run.sh) on a virtual display" \
+        run_command_shows_the_window || status=1
+    return "$status"
+}
+step all all

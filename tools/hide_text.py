@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the stored form of an identity text for src/shell/IdentityTexts.cpp.
+"""Prints the stored form of an identity text for src/identity/IdentityTexts.cpp.
 
 Each character c is stored as one 32-bit signed integer whose low 16 bits are (c - addend) mod
 65536; the high 16 bits are filler, since decoding reads only the low half. The filler comes from

@@ -5,15 +5,13 @@
 #
 #   tools/screenshot-windows.sh [DPI [FOLDER]]   FOLDER: also the about box and an error dialog
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/../scripts/lib.sh"
 dpi=${1:-96}
 extra=${2:-}
 zip=$(ls dist/zelvato-*-win64.zip | head -n1)
 out=docs/screenshot-windows.png
 [ "$dpi" = 96 ] || out=docs/screenshot-windows-${dpi}dpi.png
 
-source scripts/desktop.sh
-source scripts/wine.sh
 start_desktop openbox
 scratch=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; stop_desktop; rm -rf "$scratch"' EXIT
@@ -25,10 +23,7 @@ app=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'zelvato-*')
 window=$(timeout 60 xdotool search --sync --onlyvisible --classname zelvato.exe | head -n1)
 xdotool windowactivate --sync "$window"
 sleep 1
-xdotool type --delay 60 2021
-xdotool key Tab && xdotool type --delay 60 3
-xdotool key Tab && xdotool type --delay 60 21
-xdotool key Tab space
+type_date 2021 3 21
 sleep 1
 import -frame -window "$window" "$out"
 

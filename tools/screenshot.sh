@@ -1,25 +1,14 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the real window on a virtual display, after one conversion.
-# Needs xvfb, openbox, xdotool and imagemagick (apt-get install xvfb openbox xdotool imagemagick).
+# Takes docs/screenshot.png: the real window on a virtual display, after one conversion. Needs
+# the plain build (scripts/run.sh) and ImageMagick's import.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
-display=:77
-Xvfb "$display" -screen 0 800x600x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-sleep 1
-openbox >/dev/null 2>&1 &
-sleep 1
+source "$(dirname "$0")/../scripts/lib.sh"
+start_desktop openbox
+trap stop_desktop EXIT
 build/src/zelvato &
-app=$!
-sleep 2
-xdotool type --delay 40 2021
-xdotool key Tab && xdotool type 3
-xdotool key Tab && xdotool type 21
-xdotool key Tab space
+trap 'kill $!; stop_desktop' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --classname zelvato | head -n1)
+xdotool windowactivate --sync "$window"
+type_date 2021 3 21
 sleep 1
-window=$(xdotool search --name "Gregorian / Solar Hijri" | head -1)
 import -frame -window "$window" docs/screenshot.png
-kill $app

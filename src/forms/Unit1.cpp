@@ -154,7 +154,7 @@ std::array<LineEdit*, 6> DateFieldsOf(const std::array<LineEdit*, 3>& gregorian,
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // The window font first, so that the controls are laid out once in it, not again after.
-    setFont(TahomaFont(11));
+    setFont(TahomaFont(kWindowFontPixels));
     setupUi(this);
     SetUpFrame();
     SetUpFonts();
@@ -181,15 +181,15 @@ void TForm1::SetUpFrame() {
 
 void TForm1::SetUpFonts() {
     for (QLabel* label : {Label1, Label2, Label3, Label10, Label6, Label9})
-        label->setFont(TahomaFont(15));
+        label->setFont(TahomaFont(kLabelFontPixels));
     // The Persian row labels start at their left edge; room there for a letter's tail.
     for (QLabel* label : {Label10, Label6, Label9})
         label->setContentsMargins(LeftInkOverhang(label->font(), label->text()), 0, 0, 0);
-    Button1->setFont(TahomaFont(16));
+    Button1->setFont(TahomaFont(kButtonFontPixels));
     for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields()))
-        edit->setFont(TahomaFont(13));
+        edit->setFont(TahomaFont(kFieldFontPixels));
     for (LineEdit* edit : NameFields())
-        edit->setFont(TahomaFont(13));
+        edit->setFont(TahomaFont(kFieldFontPixels));
 }
 
 void TForm1::SetUpStatusBar() {

@@ -65,6 +65,13 @@ private:
     static constexpr QSize kClientSize{425, 337};
     static constexpr int kStatusBarHeight = 24;
 
+    // Tahoma's heights in pixels at 96 dpi: the window, with its menu and status bar; the date
+    // rows' labels, English and Persian; "="; the date and name fields.
+    static constexpr int kWindowFontPixels = 11;
+    static constexpr int kLabelFontPixels = 15;
+    static constexpr int kButtonFontPixels = 16;
+    static constexpr int kFieldFontPixels = 13;
+
     // The constructor's steps, in order.
     void SetUpFrame();
     void SetUpFonts();

@@ -4,6 +4,7 @@
 #   fixture.sh desktop FOLDER WINDOW_MANAGER    a virtual desktop; its display's name appears in
 #                                               FOLDER/DISPLAY (by rename), which the tests read
 #   fixture.sh wine-prefixes PREFIX|DPI|COLOURS...    Wine prefixes (scripts/lib.sh)
+#   fixture.sh unzip ZIP FOLDER                 the zip unpacked into FOLDER
 #   fixture.sh end FOLDER_OR_PREFIX...          ends what the set-up started and removes it
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
@@ -23,6 +24,9 @@ wine-prefixes)
         rm -rf "$prefix"
         make_wine_prefix "$prefix" "$dpi" "$colours"
     done ;;
+unzip)
+    rm -rf "$2" && mkdir -p "$2"
+    unzip -q "$1" -d "$2" ;;
 end)
     for place; do
         [ ! -f "$place/pids" ] || kill $(cat "$place/pids") 2>/dev/null || true

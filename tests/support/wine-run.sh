@@ -5,15 +5,11 @@
 #   wine-run.sh DLL_DIRS PROGRAM [ARGS...]
 #
 # DLL_DIRS: the folders (":"-separated) that hold the DLLs the program imports (Qt, the compiler
-# runtime). The Wine prefix and display come from scripts/windows-test.sh, which sets
-# ZELVATO_WINEPREFIX; ZELVATO_WINE_DPI=144 picks its prefix whose screen is at 144 dpi, and
+# runtime). The Wine prefixes are the tests' fixtures (tests/CMakeLists.txt), named after
+# ZELVATO_WINEPREFIX: ZELVATO_WINE_DPI=144 picks the one whose screen is at 144 dpi, and
 # ZELVATO_WINE_COLOURS=high-contrast-black the one in that colour scheme.
 set -euo pipefail
-
-if [ -z "${ZELVATO_WINEPREFIX:-}" ]; then
-    echo "wine-run.sh: run the Windows tests through scripts/windows-test.sh" >&2
-    exit 2
-fi
+: "${ZELVATO_WINEPREFIX:?run the Windows tests through ctest (scripts/windows.sh test)}"
 dll_dirs=$1
 shift
 

@@ -1,4 +1,5 @@
 #include "LineEdit.h"
+#include "Platform.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,6 +40,11 @@ class LineEditTest : public QObject {
 
     std::unique_ptr<Fields> fields;
 
+public:
+    // Before the application object: text is rasterised as the program has it.
+    static void initMain() { PrepareFontEngine(); }
+
+private:
     LineEdit* field(const QString& kind) const {
         if (kind == QLatin1String("date"))
             return fields->date;

@@ -2,10 +2,10 @@
 # The Windows program as it ships: a 64-bit GUI executable with one manifest, its version and its
 # two icon groups, and nothing imported that is neither part of Windows nor in the folder.
 #
-#   check-executable.sh VERSION      (the folder in ZELVATO_WINDOWS_APP_DIR)
+#   check-executable.sh VERSION FOLDER
 set -euo pipefail
 version=$1
-app=${ZELVATO_WINDOWS_APP_DIR:?set by scripts/windows-test.sh}
+app=$2
 exe=$app/zelvato.exe
 objdump=x86_64-w64-mingw32-objdump
 failed=0

@@ -1,10 +1,11 @@
+# shellcheck shell=bash
 # Drives the Windows program as a person would, through the X server. Sourced, not run:
 #
 #   drive_program FOLDER
 #
 # Starts FOLDER/zelvato.exe in the current WINEPREFIX, checks the 48-character caption, types
 # 21 March 2021, reads back 1400/1/1 and Sunday, and closes it with Alt+F4; returns non-zero if
-# anything differs. Needs DISPLAY with a window manager, xdotool and xclip.
+# anything differs. Needs DISPLAY with a window manager, xdotool, xclip and scripts/lib.sh.
 
 drive_program() {
     local folder=$1 program window caption length failed=0 expected got status
@@ -24,12 +25,7 @@ drive_program() {
     xdotool windowactivate --sync "$window"
     sleep 1
     # The window opens with the Gregorian year focused; "=" comes after the day in the tab order.
-    xdotool type --delay 60 2021
-    xdotool key Tab
-    xdotool type --delay 60 3
-    xdotool key Tab
-    xdotool type --delay 60 21
-    xdotool key Tab space
+    type_date 2021 3 21
     sleep 1
 
     # Each result field in turn (the tab order runs from "=" through Edit4 to Edit7), copied

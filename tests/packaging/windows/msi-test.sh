@@ -5,18 +5,16 @@
 # quiet uninstall leaves nothing of ours; the same version is not installed twice; a truncated
 # package fails and installs nothing.
 #
-#   msi-test.sh VERSION      (the package in ZELVATO_WINDOWS_MSI, the staged folder it was
-#                             built from in ZELVATO_WINDOWS_STAGE, the display in DISPLAY)
+#   msi-test.sh PACKAGE STAGED_FOLDER VERSION INSTALLER_SOURCE
+#       the package, the folder it was built from, its version, and the .wxs that built it
+#       (the display in DISPLAY)
 set -euo pipefail
-version=$1
+msi=$1 stage=$2 version=$3 wxs=$4
 source "$(dirname "$0")/package-test.sh"
 make_wine_prefix "$scratch/wine"
 drive_c=$WINEPREFIX/drive_c
 installed="$drive_c/Program Files/Quorinex/Zelvato"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-
-# Z: is the host's root in a Wine prefix.
-msiexec() { wine msiexec "$1" "Z:$(realpath "$2" | tr / '\\')" /qn; }
 
 # The shortcut, in the Start menu of all users or (Wine's choice) of the installing user.
 shortcut() {
@@ -24,27 +22,21 @@ shortcut() {
          "$drive_c/users" -iname 'Zelvato.lnk' 2>/dev/null | head -n1
 }
 
-# The Programs and Features entries named Zelvato, as "DisplayVersion Publisher" lines.
-products() {
-    local key
-    for key in $(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -i '\\{'); do
-        local values
-        values=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
-        grep -qE 'DisplayName +REG_SZ +Zelvato$' <<<"$values" || continue
-        echo "$(sed -n 's/.*DisplayVersion *REG_SZ *//p' <<<"$values")" \
-             "$(sed -n 's/.*Publisher *REG_SZ *//p' <<<"$values")"
-    done
-}
-
-# The values of the Programs and Features entry named Zelvato.
-entry() {
+# The values of each Programs and Features entry named Zelvato, a blank line after each.
+entries() {
     local key values
     for key in $(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -i '\\{'); do
         values=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
         if grep -qE 'DisplayName +REG_SZ +Zelvato$' <<<"$values"; then
-            echo "$values"
+            printf '%s\n\n' "$values"
         fi
     done
+}
+
+# The same entries, as "DisplayVersion Publisher" lines.
+products() {
+    entries | awk '$1 == "DisplayVersion" {v = $3} $1 == "Publisher" {p = $3}
+                   /^$/ && v != "" {print v, p; v = p = ""}'
 }
 
 echo "== install $version"
@@ -61,7 +53,7 @@ properties=$(msiinfo export "$msi" Property | tr -d '\r')
 grep -qx $'ARPNOMODIFY\t1' <<<"$properties" || fail "the package lets Windows offer Change"
 grep -qx $'ARPCOMMENTS\tConvert dates between the Gregorian and the Solar Hijri (Iranian) calendars' \
     <<<"$properties" || fail "the package has no comments for Programs and Features"
-values=$(entry)
+values=$(entries)
 grep -qE 'NoModify +REG_DWORD +0x1$' <<<"$values" || fail "the entry offers Change: $values"
 grep -qE 'Comments +REG_SZ +Convert dates between' <<<"$values" || fail "the entry has no comments"
 
@@ -75,7 +67,7 @@ drive_program "$target_dir" || fail "the installed program did not convert"
 echo "== the same version again, built anew"
 # One product code per version: Windows refuses the package (1638); Wine's msiexec takes it as
 # the installed product again. Either way there is one product.
-bash "$here/../../scripts/windows-msi.sh" "$stage" "$version" "$scratch/again.msi"
+bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$version" "$scratch/again.msi"
 msiexec /i "$scratch/again.msi" && echo "msiexec: status 0" || echo "msiexec: status $?"
 [ "$(products)" = "$version Quorinex" ] || fail "after installing it again: $(products)"
 
@@ -83,7 +75,7 @@ echo "== a later version over it"
 # Windows Installer compares the first three fields of a version: the next patch level.
 IFS=. read -r major minor patch _ <<<"$version"
 later=$major.$minor.$((patch + 1)).0
-bash "$here/../../scripts/windows-msi.sh" "$stage" "$later" "$scratch/later.msi"
+bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$later" "$scratch/later.msi"
 msiexec /i "$scratch/later.msi" || fail "the upgrade failed"
 [ "$(products)" = "$later Quorinex" ] || fail "after the upgrade: $(products)"
 [ -f "$installed/zelvato.exe" ] || fail "the upgrade took the program away"

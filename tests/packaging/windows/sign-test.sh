@@ -5,33 +5,19 @@
 # one byte changed breaks the signature; removing the signature gives back the unsigned bytes;
 # the signed program starts and converts under Wine, and the signed package installs.
 #
-#   sign-test.sh      (the staged folder in ZELVATO_WINDOWS_STAGE, the package in
-#                      ZELVATO_WINDOWS_MSI, the display in DISPLAY)
+#   sign-test.sh PACKAGE STAGED_FOLDER HOME_PAGE      (the display in DISPLAY)
 set -euo pipefail
+msi=$(realpath "$1") stage=$(realpath "$2") homepage=$3
 source "$(dirname "$0")/package-test.sh"
 
 echo "== a throwaway authority and code-signing certificate"
 cd "$scratch"
-cat >openssl.cnf <<'CNF'
-[req]
-distinguished_name = dn
-prompt = no
-[dn]
-CN = Zelvato test authority
-[authority]
-basicConstraints = critical, CA:true
-keyUsage = critical, keyCertSign, cRLSign
-[signer]
-basicConstraints = critical, CA:false
-keyUsage = critical, digitalSignature
-extendedKeyUsage = codeSigning
-CNF
 openssl req -x509 -new -newkey rsa:2048 -nodes -keyout authority.key -out authority.pem -days 2 \
-    -config openssl.cnf -extensions authority 2>/dev/null
+    -config "$here/test-authority.cnf" -extensions authority 2>/dev/null
 openssl req -new -newkey rsa:2048 -nodes -keyout signer.key -out signer.csr \
     -subj "/CN=Quorinex/O=Quorinex" 2>/dev/null
 openssl x509 -req -in signer.csr -CA authority.pem -CAkey authority.key -CAcreateserial \
-    -out signer.pem -days 2 -extfile openssl.cnf -extensions signer 2>/dev/null
+    -out signer.pem -days 2 -extfile "$here/test-authority.cnf" -extensions signer 2>/dev/null
 openssl rand -hex 16 >password
 openssl pkcs12 -export -inkey signer.key -in signer.pem -certfile authority.pem -out signer.p12 \
     -passout file:password
@@ -41,7 +27,7 @@ echo "== signed as the Windows command signs"
 cp -r "$stage" program
 cp program/zelvato.exe unsigned.exe
 cp "$msi" signed.msi
-bash "$here/../../scripts/windows-sign.sh" program/zelvato.exe signed.msi
+bash "$here/../../../scripts/windows-sign.sh" "$homepage" program/zelvato.exe signed.msi
 
 for file in program/zelvato.exe signed.msi; do
     if report=$(osslsigncode verify -CAfile authority.pem -in "$file" 2>&1); then
@@ -71,7 +57,7 @@ make_wine_prefix "$scratch/wine"
 drive_program "$scratch/program" || fail "the signed program did not convert"
 
 echo "== the signed package installs"
-wine msiexec /i "Z:$(tr / '\\' <<<"$scratch/signed.msi")" /qn || fail "the signed package did not install"
+msiexec /i "$scratch/signed.msi" || fail "the signed package did not install"
 [ -f "$WINEPREFIX/drive_c/Program Files/Quorinex/Zelvato/zelvato.exe" ] ||
     fail "the signed package installed no program"
 

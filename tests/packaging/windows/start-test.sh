@@ -3,17 +3,9 @@
 # installed: it starts, shows its window with the full caption, converts 21 March 2021 typed
 # through the X server into 1400/1/1, a Sunday, and closes cleanly.
 #
-#   start-test.sh      (the folder in ZELVATO_WINDOWS_APP_DIR, the display in DISPLAY)
+#   start-test.sh FOLDER      (the display in DISPLAY)
 set -euo pipefail
-app=${ZELVATO_WINDOWS_APP_DIR:?set by scripts/windows-test.sh}
-: "${DISPLAY:?needs a display with a window manager}"
-
-here=$(dirname "$0")
-source "$here/../../scripts/wine.sh"
-source "$here/drive-program.sh"
-scratch=$(mktemp -d)
-unset WINEPATH # the DLLs come from the program's folder, nowhere else
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
+app=$(realpath "$1")
+source "$(dirname "$0")/package-test.sh"
 make_wine_prefix "$scratch/wine"
 drive_program "$app"

@@ -5,17 +5,6 @@
 
 namespace zelvato {
 
-// Qt draws with FreeType and fontconfig already, hinted as the desktop asks.
-void PrepareFontEngine() {}
-
-QFont::HintingPreference ProgramHinting() {
-    return QFont::PreferDefaultHinting;
-}
-
-QString HostFontFile(const QString& linuxPath) {
-    return linuxPath;
-}
-
 void OpenUrl(QWidget* /*owner*/, const QString& address) {
     // The desktop's own opener starts the browser in a process of its own: no shell command line
     // is built, and nothing here waits for it.
