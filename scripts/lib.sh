@@ -88,6 +88,7 @@ type_date() {
 # the colour scheme COLOURS (a .reg file of tests/support, or the default). Exports WINEPREFIX.
 make_wine_prefix() {
     export WINEPREFIX=$1 WINEDEBUG=-all
+    mkdir -p "$(dirname "$1")"
     logged "$(mktemp)" wineboot -i || return 1
     if [ "${2:-96}" != 96 ]; then
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1

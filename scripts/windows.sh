@@ -25,7 +25,11 @@ export ZELVATO_QT_WINDOWS ZELVATO_WINDOWS_TESTS
 preset=windows${1:+-$1}
 [ "$preset" != windows-test ] || preset=windows
 build=build-$preset
-cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"
+# A build folder made against another Qt for Windows keeps that Qt's paths: it starts afresh.
+fresh=()
+grep -qs "^CMAKE_TOOLCHAIN_FILE:FILEPATH=$ZELVATO_QT_WINDOWS/" "$build/CMakeCache.txt" ||
+    fresh=(--fresh)
+cmake --preset "$preset" "${fresh[@]}" >/dev/null && cmake --build --preset "$preset"
 
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version=$(cached CMAKE_PROJECT_VERSION)
