@@ -22,10 +22,8 @@ public:
 private slots:
     void tahomaIsFoundWhateverTheCurrentFolder() {
         // Before the first font is asked for: the family is looked for once.
+        // The root of the system drive on Windows (C:/), where a path without a drive would lead.
         QVERIFY(QDir::setCurrent(QDir::rootPath()));
-#ifdef Q_OS_WIN
-        QVERIFY(QDir::setCurrent(QStringLiteral("C:/")));
-#endif
         for (int pixels : {11, 13, 15, 16}) {
             const QFontInfo drawn(TahomaFont(pixels));
             QVERIFY2(drawn.family().contains(QLatin1String("Tahoma"), Qt::CaseInsensitive),

@@ -231,11 +231,8 @@ private slots:
         TAboutForm* box = openAbout();
         QTest::mouseClick(LabelOf(box, "Label2"), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl(DecodeHiddenText(AboutWebAddress))});
-#ifdef Q_OS_WIN
-        // The box is the owner window of the shell request.
-        QCOMPARE(recorder.verbs, QStringList{QStringLiteral("open")});
-        QCOMPARE(recorder.withOwner, QList<bool>{true});
-#endif
+        // The box is the owner window of the request, where the system takes one.
+        QVERIFY2(recorder.handOffFault(true).isEmpty(), qPrintable(recorder.handOffFault(true)));
     }
 
     // Every line reads on the face under it, in the light default and after the desktop turns

@@ -127,11 +127,7 @@ private slots:
         QCOMPARE(recorder.urls.size(), 2);
         QCOMPARE(recorder.urls.at(0), QUrl(DecodeHiddenText(AboutWebAddress)));
         QCOMPARE(recorder.urls.at(1), recorder.urls.at(0));
-#ifdef Q_OS_WIN
-        // Through ShellExecuteW, with the verb "open" and a normal window (SW_SHOWNORMAL = 1).
-        QCOMPARE(recorder.verbs, QStringList({QStringLiteral("open"), QStringLiteral("open")}));
-        QCOMPARE(recorder.showCommands, QList<int>({1, 1}));
-#endif
+        QVERIFY2(recorder.handOffFault(false).isEmpty(), qPrintable(recorder.handOffFault(false)));
     }
 };
 

@@ -22,6 +22,12 @@ public:
     QList<int> showCommands;  // Windows: ShellExecuteW's show command for each address
     QList<bool> withOwner;    // Windows: whether an owner window was given
 
+    // What was wrong with how each address reached the system, or nothing. Windows: each went
+    // through ShellExecuteW with the verb "open" and a normal window (SW_SHOWNORMAL), with an
+    // owner window or without one as asked. Elsewhere the desktop's handler is told the address
+    // alone, which `urls` holds.
+    [[nodiscard]] QString handOffFault(bool owned) const;
+
 public slots:
     void open(const QUrl& url);
 

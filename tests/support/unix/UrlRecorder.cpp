@@ -16,4 +16,8 @@ void UrlRecorder::open(const QUrl& url) {
     urls.append(url);
 }
 
+QString UrlRecorder::handOffFault(bool /*owned*/) const {
+    return {};
+}
+
 } // namespace zelvato::test

@@ -40,4 +40,18 @@ void UrlRecorder::open(const QUrl& url) {
     urls.append(url);
 }
 
+QString UrlRecorder::handOffFault(bool owned) const {
+    constexpr int kShowNormal = 1; // SW_SHOWNORMAL
+    for (qsizetype i = 0; i < verbs.size(); ++i) {
+        if (verbs.at(i) != QLatin1String("open") || showCommands.at(i) != kShowNormal ||
+            withOwner.at(i) != owned)
+            return QStringLiteral("request %1: verb %2, show command %3, %4 owner window")
+                .arg(i)
+                .arg(verbs.at(i))
+                .arg(showCommands.at(i))
+                .arg(withOwner.at(i) ? QStringLiteral("an") : QStringLiteral("no"));
+    }
+    return {};
+}
+
 } // namespace zelvato::test
