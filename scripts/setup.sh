@@ -21,7 +21,7 @@ packages=(
     desktop-file-utils  # checks the desktop entry
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
     g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev # checks the Windows-only sources
-    dpkg-dev debhelper file appstream # builds and checks the Debian package
+    build-essential dpkg-dev debhelper file appstream # builds and checks the Debian package
     lintian devscripts autopkgtest # Debian's policy, hardening and installed-package checks
 )
 
