@@ -64,13 +64,19 @@ for part in "${parts[@]}"; do
             echo "No /dev/fuse here: the file order is not varied"
             vary+=(--vary=-fileordering)
         fi
-        if ! unshare --uts true 2>/dev/null; then
+        # (reprotest enters them as a user namespace, which a chroot may not make.)
+        if ! unshare -r --uts true 2>/dev/null; then
             echo "No namespaces here: the host and domain names are not varied"
             vary+=(--vary=-domain_host)
         fi
         build="SOURCE_DATE_EPOCH=$epoch DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b"
-        logged "$work/reprotest.log" reprotest "${vary[@]}" --store-dir="$work/deb-results" \
-            -c "$build" "$work/deb/zelvato-$version" '../*.deb'
+        if ! reprotest "${vary[@]}" --store-dir="$work/deb-results" -c "$build" \
+                "$work/deb/zelvato-$version" '../*.deb' >"$work/reprotest.log" 2>&1; then
+            # Without the build script that reprotest prints indented.
+            grep -v '^ ' "$work/reprotest.log" | tail -n 80 >&2
+            echo "reproducible: the Debian packages differ or did not build" >&2
+            exit 1
+        fi
         sed -n '/^Reproduction successful/,$p' "$work/reprotest.log" | grep -v '^=*$'
         ;;
     windows)
