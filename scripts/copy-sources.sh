@@ -6,7 +6,9 @@
 set -euo pipefail
 dest=$(realpath -m "$1")
 source "$(dirname "$0")/lib.sh"
+extract=(-x)
+[ "${2:-}" != --touch ] || extract+=(-m)
 mkdir -p "$dest"
 git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null |
-    tar -x ${2:+-m} -f - -C "$dest"
+    tar "${extract[@]}" -f - -C "$dest"

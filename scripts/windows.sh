@@ -17,13 +17,16 @@
 # come from that time and from the files it holds.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+# The tests are built only to be run.
+case ${1:-} in
+    "") preset=windows ZELVATO_WINDOWS_TESTS=OFF ;;
+    test) preset=windows ZELVATO_WINDOWS_TESTS=ON ;;
+    bench) preset=windows-bench ZELVATO_WINDOWS_TESTS=OFF ;;
+    *) echo "usage: windows.sh [test | bench]" >&2; exit 2 ;;
+esac
 bash scripts/setup.sh windows
 ZELVATO_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
-# The tests are built only to be run.
-ZELVATO_WINDOWS_TESTS=$([ "${1:-}" = test ] && echo ON || echo OFF)
 export ZELVATO_QT_WINDOWS ZELVATO_WINDOWS_TESTS
-preset=windows${1:+-$1}
-[ "$preset" != windows-test ] || preset=windows
 build=build-$preset
 # A build folder made against another Qt for Windows keeps that Qt's paths: it starts afresh.
 fresh=()
