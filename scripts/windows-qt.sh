@@ -49,20 +49,26 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-# The source comes from Debian's archive, through deb-src entries that mirror the machine's own
-# deb entries (so no host name is written here).
-if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
-    debian_sources | sed 's/^deb /deb-src /' |
-        as_root tee /etc/apt/sources.list.d/zelvato-deb-src.list >/dev/null
-    as_root apt-get update -qq
-fi
+# The source comes from Debian's archive through an apt configuration of the build's own: the
+# machine's Debian entries as deb-src entries, each with its own options (Signed-By ...), read
+# with a lists folder and cache of their own. Nothing of the machine's apt is changed, so nothing
+# here can leave apt unable to run, whatever form its sources take.
+fetch_source() {
+    local apt=$work/apt
+    rm -rf "$apt" "$work/fetch"
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/fetch"
+    debian_entries deb-src stanzas >"$apt/sources.list.d/debian.sources"
+    debian_entries deb-src lines >"$apt/sources.list.d/debian.list"
+    local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -qq)
+    logged "$work/fetch.log" apt-get "${options[@]}" update
+    (cd "$work/fetch" && logged "$work/fetch.log" apt-get "${options[@]}" source qt6-base)
+}
 
 mkdir -p "$work"
 if [ ! -d "$work/src" ]; then
     echo "Fetching Debian's qt6-base source ..." >&2
-    rm -rf "$work/fetch"
-    mkdir -p "$work/fetch"
-    (cd "$work/fetch" && apt-get source -qq qt6-base >/dev/null)
+    fetch_source
     src=$(find "$work/fetch" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
     mv "$src" "$work/src"
 fi

@@ -22,7 +22,7 @@ command -v mmdebstrap >/dev/null ||
     DEBIAN_FRONTEND=noninteractive logged "$(mktemp)" \
         sh -c 'apt-get update && apt-get install -y --no-install-recommends mmdebstrap'
 # The machine's own Debian entries: the same mirror, suites and components.
-mapfile -t sources < <(debian_sources)
+mapfile -t sources < <(debian_entries deb bare)
 ((${#sources[@]})) || { echo "fresh-machine.sh: no Debian package source found" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/zelvato-fresh.XXXXXX)

@@ -4,10 +4,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zelvato;
@@ -169,6 +172,7 @@ private slots:
         }
 
         const QRect face(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        QList<QRect> boxes;
         int previousLeft = -1;
         for (int offset = 0; offset < value.size(); ++offset) {
             const QRect box = text->characterRect(offset);
@@ -179,8 +183,73 @@ private slots:
                 previousLeft = box.left();
             }
             QCOMPARE(text->offsetAtPoint(box.center()), offset);
+            boxes.append(box);
         }
         QVERIFY(text->characterRect(static_cast<int>(value.size())).isNull());
+
+        // A magnifier or a braille display points at a character by its box, so a box holds
+        // its own character and no part of a neighbour's. Side by side across the field,
+        // neighbours share at most the pixel column a boundary falls inside, and together the
+        // boxes span the text's advance as the font measures it, to the pixel either end.
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        for (qsizetype i = 1; i < boxes.size(); ++i)
+            QVERIFY2(boxes.at(i).left() >= boxes.at(i - 1).right(),
+                     qPrintable(QStringLiteral("the boxes at %1 and %2 overlap by %3 pixels")
+                                    .arg(boxes.at(i - 1).left())
+                                    .arg(boxes.at(i).left())
+                                    .arg(boxes.at(i - 1).right() - boxes.at(i).left() + 1)));
+        if (!boxes.isEmpty()) {
+            const qreal advance = QFontMetricsF(edit->font()).horizontalAdvance(value);
+            const int span = boxes.last().right() - boxes.first().left() + 1;
+            QVERIFY2(span <= qCeil(advance) + 1 && span >= qFloor(advance),
+                     qPrintable(QStringLiteral("the boxes span %1 pixels, the text %2")
+                                    .arg(span)
+                                    .arg(advance)));
+        }
+    }
+
+    // Text a screen reader or a dictation tool puts in leaves the caret where typing it would:
+    // right after the new text, or where deleted text was. The caret starts at the field's start,
+    // so an edit that leaves it alone, or sends it to the end, shows.
+    void caretFollowsTextFromAScreenReaderAsAfterTyping_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("inserted at the start") << "insert" << 0 << 0 << "1" << "12021" << 1;
+        QTest::newRow("inserted in the middle") << "insert" << 2 << 2 << "99" << "209921" << 4;
+        QTest::newRow("inserted at the end") << "insert" << 4 << 4 << "." << "2021." << 5;
+        QTest::newRow("replaced") << "replace" << 1 << 3 << "7" << "271" << 2;
+        QTest::newRow("replaced at the end") << "replace" << 2 << 4 << "999" << "20999" << 5;
+        QTest::newRow("deleted") << "delete" << 1 << 3 << "" << "21" << 1;
+        QTest::newRow("whole value") << "value" << 0 << 0 << "1999.1" << "1999.1" << 6;
+    }
+
+    void caretFollowsTextFromAScreenReaderAsAfterTyping() {
+        QFETCH(QString, edit);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QFETCH(int, caret);
+        fields->date->setText(QStringLiteral("2021"));
+        fields->date->setCursorPosition(0);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(fields->date);
+        QAccessibleEditableTextInterface* editable = access->editableTextInterface();
+        if (edit == QLatin1String("insert"))
+            editable->insertText(start, text);
+        else if (edit == QLatin1String("replace"))
+            editable->replaceText(start, end, text);
+        else if (edit == QLatin1String("delete"))
+            editable->deleteText(start, end);
+        else
+            access->setText(QAccessible::Value, text);
+        QCOMPARE(fields->date->text(), value);
+        QCOMPARE(fields->date->cursorPosition(), caret);
+        QCOMPARE(access->textInterface()->cursorPosition(), caret);
     }
 
     // What a screen reader may change: an editable field takes text as pasted text, unfiltered;

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The Debian archive entries the Windows build fetches Qt's source through (debian_entries in
+# scripts/lib.sh), made from apt configurations in each form a Debian 12 machine may have: deb822
+# stanzas with Signed-By (as Debian's container images ship them), one-line entries with and
+# without options, and both at once. Each time the deb-src entries must be what the machine's
+# deb entries say, with the same options, and apt must read them beside the machine's own
+# entries: an entry for the same archive with other options makes apt refuse every command.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+deb822="Types: deb
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main contrib
+Signed-By: $keyring
+
+# a comment between stanzas
+Types: deb
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: $keyring
+
+Types: deb
+URIs: http://deb.debian.org/debian
+Suites: bookworm-backports
+Components: main
+Enabled: no
+Signed-By: $keyring
+
+Types: deb
+URIs: https://deb.example.org/node
+Suites: nodistro
+Components: main"
+one_line="# the archive
+deb [signed-by=$keyring arch=amd64] http://deb.debian.org/debian bookworm main
+deb http://deb.debian.org/debian-security bookworm-security main
+deb https://deb.example.org/node nodistro main"
+# Beside deb822 stanzas for the same archive, a one-line entry must agree with them; this one
+# names another suite.
+one_line_beside="deb [arch=amd64] http://deb.debian.org/debian bookworm-proposed-updates main"
+
+# machine NAME FORMS...: an apt configuration folder with the sources of FORMS (deb822, one-line).
+machine() {
+    local etc=$scratch/$1
+    shift
+    mkdir -p "$etc/sources.list.d"
+    for form in "$@"; do
+        case $form in
+            deb822) echo "$deb822" >"$etc/sources.list.d/debian.sources" ;;
+            one-line) echo "$one_line" >"$etc/sources.list" ;;
+            one-line-beside) echo "$one_line_beside" >"$etc/sources.list" ;;
+        esac
+    done
+    echo "$etc"
+}
+
+# apt_reads ETC EXTRA_PARTS: whether apt reads the machine's sources with the extra entries
+# beside them, as it would had they been written into the machine's sources.list.d.
+apt_reads() {
+    local etc=$1 parts=$2 dir
+    dir=$(mktemp -d -p "$scratch")
+    mkdir -p "$dir/lists/partial" "$dir/cache"
+    cp "$parts"/* "$etc/sources.list.d"/* "$dir/" 2>/dev/null || true
+    apt-get -o "Dir::Etc::SourceList=$etc/sources.list" -o "Dir::Etc::SourceParts=$dir" \
+        -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache" indextargets \
+        >"$dir/apt.log" 2>&1 || { cat "$dir/apt.log"; return 1; }
+}
+
+# check NAME FORMS... -- EXPECTED_STANZAS -- EXPECTED_LINES
+check() {
+    local name=$1 forms=() etc parts stanzas lines
+    shift
+    while [ "$1" != -- ]; do forms+=("$1"); shift; done
+    shift
+    stanzas=$1 lines=$3
+    etc=$(machine "$name" "${forms[@]}")
+    parts=$scratch/$name-parts
+    mkdir -p "$parts"
+    debian_entries deb-src stanzas "$etc" >"$parts/zelvato-src.sources"
+    debian_entries deb-src lines "$etc" >"$parts/zelvato-src.list"
+    [ "$(cat "$parts/zelvato-src.sources")" = "$stanzas" ] ||
+        fail "$name: the stanzas are"$'\n'"$(cat "$parts/zelvato-src.sources")"
+    [ "$(cat "$parts/zelvato-src.list")" = "$lines" ] ||
+        fail "$name: the lines are"$'\n'"$(cat "$parts/zelvato-src.list")"
+    apt_reads "$etc" "$parts" || fail "$name: apt refuses the sources with them"
+}
+
+deb822_src="Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main contrib
+Signed-By: $keyring
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: $keyring"
+one_line_src="deb-src [signed-by=$keyring arch=amd64] http://deb.debian.org/debian bookworm main
+deb-src http://deb.debian.org/debian-security bookworm-security main"
+
+check "deb822 with Signed-By" deb822 -- "$deb822_src" -- ""
+check "one-line" one-line -- "" -- "$one_line_src"
+check "both forms" deb822 one-line-beside -- "$deb822_src" -- \
+    "deb-src [arch=amd64] http://deb.debian.org/debian bookworm-proposed-updates main"
+
+# The bare form (the fresh-machine root's mirrors): every suite a line, no options.
+bare=$(debian_entries deb bare "$(machine bare deb822 one-line-beside)")
+expected="deb http://deb.debian.org/debian bookworm main contrib
+deb http://deb.debian.org/debian bookworm-updates main contrib
+deb http://deb.debian.org/debian-security bookworm-security main
+deb http://deb.debian.org/debian bookworm-proposed-updates main"
+[ "$bare" = "$expected" ] || fail "bare: the lines are"$'\n'"$bare"
+
+# The fault this guards against: a deb-src entry without the machine's Signed-By, read after the
+# machine's entries (apt takes a later entry that leaves Signed-By out as a contradiction).
+parts=$scratch/conflict-parts
+mkdir -p "$parts"
+echo "deb-src http://deb.debian.org/debian bookworm main" >"$parts/zz-deb-src.list"
+if apt_reads "$(machine conflict deb822)" "$parts" >/dev/null; then
+    fail "apt read an entry that contradicts the machine's: this check cannot see the fault"
+fi
+
+echo "$((5 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
