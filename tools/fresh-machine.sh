@@ -6,13 +6,26 @@
 #   2. the run command (bash scripts/run.sh) on a virtual display, until the window appears.
 # Prints how long each step took, and leaves nothing behind. Run as root.
 #
-#   tools/fresh-machine.sh [COMMIT]        (HEAD unless told)
+#   tools/fresh-machine.sh [--sources deb822|one-line] [COMMIT]        (HEAD unless told)
+#
+# --sources: the form of the root's apt sources. deb822 (the default) writes them as Debian's
+# container images and this project's machines have them, stanzas with Signed-By in
+# /etc/apt/sources.list.d/debian.sources; one-line leaves mmdebstrap's /etc/apt/sources.list.
 #
 # CI=true in the caller's environment runs the test command as CI does (the package check and the
 # Windows build under Wine included, Qt for Windows built cold); nothing else of the caller's
 # environment goes in.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
+sources_form=deb822
+if [ "${1:-}" = --sources ]; then
+    sources_form=$2
+    shift 2
+fi
+case $sources_form in
+    deb822 | one-line) ;;
+    *) echo "usage: fresh-machine.sh [--sources deb822|one-line] [COMMIT]" >&2; exit 2 ;;
+esac
 commit=$(git rev-parse "${1:-HEAD}")
 if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-machine.sh: run it as root (it makes and enters a Debian root)" >&2
@@ -58,6 +71,14 @@ make_root() {
     mmdebstrap --quiet --variant=minbase --include=git,ca-certificates bookworm "$root" \
         "${sources[@]}"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    if [ "$sources_form" = deb822 ]; then
+        local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+        awk -v keyring="$keyring" '$1 == "deb" { printf "%sTypes: deb\nURIs: %s\nSuites: %s\n" \
+            "Components:", (n++ ? "\n" : ""), $2, $3; for (i = 4; i <= NF; i++) printf " %s", $i
+            printf "\nSigned-By: %s\n", keyring }' "$root/etc/apt/sources.list" \
+            >"$root/etc/apt/sources.list.d/debian.sources"
+        rm "$root/etc/apt/sources.list"
+    fi
     local target
     for target in proc sys dev dev/pts; do
         mount --rbind "/$target" "$root/$target"
@@ -95,7 +116,8 @@ run_command_shows_the_window() {
         wait "$run" 2>/dev/null || true'
 }
 
-echo "A fresh Debian 12 root for $(git log -1 --format='%h %s' "$commit") in $root"
+echo "A fresh Debian 12 root for $(git log -1 --format='%h %s' "$commit") in $root" \
+     "(apt sources: $sources_form)"
 all() {
     local status=0
     step "making the root (mmdebstrap)" make_root || return 1
@@ -103,6 +125,8 @@ all() {
         status=1
     step "the run command (bash scripts/run.sh) on a virtual display" \
         run_command_shows_the_window || status=1
+    # Whatever the commands did, the root's package manager still reads its sources.
+    step "apt afterwards (apt-get update)" in_root 'apt-get -qq update' || status=1
     return "$status"
 }
 step all all

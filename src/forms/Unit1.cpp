@@ -447,7 +447,7 @@ void TForm1::SwitchMode(const Mode& mode) {
     // focus alone would name only the field.
     for (QRadioButton* radio : RadioButtons())
         if (radio->isChecked())
-            notice_->say(radio->accessibleName());
+            notice_->say(radio->accessibleName(), Announcement::NewState);
     (mode.fromGregorian ? Edit1 : Edit4)->setFocus(Qt::OtherFocusReason);
     PersianDigits = mode.persianDigits;
     BindButton1(mode.fromGregorian ? &TForm1::Gregorian_To_SolarHijri
@@ -484,7 +484,7 @@ QString TForm1::NumberText(std::int32_t value) const {
 
 void TForm1::SayResult(const QString& sentence) {
     // "=" keeps the focus; the notice speaks wherever it is.
-    notice_->say(sentence);
+    notice_->say(sentence, Announcement::Result);
 }
 
 void TForm1::ShowError(const QString& message) {

@@ -43,6 +43,18 @@ void ShowEmptyTitle(QWidget* window);
 // lose activation though it has not.
 [[nodiscard]] bool IsActiveForWindowSystem(QWidget* window);
 
+// ---- Screen readers -------------------------------------------------------------------------
+
+// What an announcement reports: the outcome of a command, or a new state the user chose.
+enum class Announcement { Result, NewState };
+
+// Tells screen readers the text through the system's own notifications, once the event being
+// handled is done: a focus move that the same handler makes is spoken first, and a screen
+// reader that cuts speech short on a focus change does not cut this off. Where the
+// accessibility bridge already carries the program's notices (AT-SPI), or where the system has
+// no such notifications, nothing happens.
+void AnnounceToScreenReaders(QWidget* source, Announcement kind, const QString& text);
+
 // ---- The shell --------------------------------------------------------------------------------
 
 // Hands the address to the system to open, once, without waiting for the page and without a

@@ -33,11 +33,12 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void SpokenNotice::say(const QString& text) {
+void SpokenNotice::say(const QString& text, Announcement kind) {
     text_ = text;
     // Appearing is what a screen reader presents; a notice already there first goes.
     hide();
     show();
+    AnnounceToScreenReaders(this, kind, text);
 }
 
 } // namespace zelvato

@@ -5,9 +5,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #include <shellapi.h>
 

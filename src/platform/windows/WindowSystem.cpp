@@ -2,9 +2,6 @@
 
 #include <QWidget>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace zelvato {

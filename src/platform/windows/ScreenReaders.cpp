@@ -1,0 +1,80 @@
+#include "Platform.h"
+#include "UiaNotificationHook.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <windows.h>
+#include <oleauto.h>
+
+namespace zelvato {
+
+namespace {
+
+// UI Automation's own functions, looked up when first needed: Windows before 10 version 1709
+// has no notifications, and a program that linked them would not start there. The library
+// comes from the system folder only, never from beside the program or the working folder.
+struct UiAutomation {
+    using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
+    using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+    HostProviderFromHwnd hostProviderFromHwnd = nullptr;
+    RaiseNotificationEvent raiseNotificationEvent = nullptr;
+
+    UiAutomation() {
+        HMODULE core = LoadLibraryExW(L"uiautomationcore.dll", nullptr,
+                                      LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!core)
+            return;
+        hostProviderFromHwnd = reinterpret_cast<HostProviderFromHwnd>(
+            reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
+        raiseNotificationEvent = reinterpret_cast<RaiseNotificationEvent>(
+            reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
+    }
+};
+
+RaiseNotificationFunction raiseNotification = SystemRaiseNotification;
+
+} // namespace
+
+bool SystemRaiseNotification(std::uintptr_t window, int kind, int processing, const wchar_t* text,
+                             const wchar_t* activityId) {
+    static const UiAutomation uia;
+    if (!uia.hostProviderFromHwnd || !uia.raiseNotificationEvent)
+        return false;
+    IUnknown* provider = nullptr;
+    if (FAILED(uia.hostProviderFromHwnd(reinterpret_cast<HWND>(window), &provider)) || !provider)
+        return false;
+    BSTR displayString = SysAllocString(text);
+    BSTR activity = SysAllocString(activityId);
+    const HRESULT result =
+        uia.raiseNotificationEvent(provider, kind, processing, displayString, activity);
+    SysFreeString(activity);
+    SysFreeString(displayString);
+    provider->Release();
+    return SUCCEEDED(result);
+}
+
+RaiseNotificationFunction SetRaiseNotification(RaiseNotificationFunction function) {
+    const RaiseNotificationFunction previous = raiseNotification;
+    raiseNotification = function ? function : SystemRaiseNotification;
+    return previous;
+}
+
+// Qt 6.4's UI Automation bridge raises nothing when a notice appears, so the window raises a
+// notification of its own. Every one is heard in turn (ImportantAll), after the focus move that
+// usually comes with a new state; the activity tells results from new states apart.
+void AnnounceToScreenReaders(QWidget* source, Announcement kind, const QString& text) {
+    QWidget* window = source->window();
+    QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), kind, text] {
+        if (!window || !window->isVisible())
+            return;
+        const bool result = kind == Announcement::Result;
+        raiseNotification(static_cast<std::uintptr_t>(window->winId()),
+                          result ? kActionCompleted : kOther, kImportantAll,
+                          reinterpret_cast<const wchar_t*>(text.utf16()),
+                          result ? L"ConversionResult" : L"NewMode");
+    });
+}
+
+} // namespace zelvato
