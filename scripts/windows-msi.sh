@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
 # Builds the Windows Installer package from a staged program folder, with wixl (msitools).
 #
-#   windows-msi.sh INSTALLER_SOURCE STAGED_FOLDER VERSION OUTPUT.msi
+#   windows-msi.sh INSTALLER_SOURCE STAGED_FOLDER VERSION SCOPE OUTPUT.msi
 #
-# INSTALLER_SOURCE is the .wxs that CMake configures from resources/windows/zelvato.wxs.in.
+# INSTALLER_SOURCE is the .wxs that CMake configures from resources/windows/zelvato.wxs.in;
+# SCOPE is perMachine (for all users) or perUser (for the installing user alone).
 # scripts/windows.sh runs it for the release; the installer test runs it again for a later
 # version.
 set -euo pipefail
-wxs=$(realpath "$1") folder=$(realpath "$2") version=$3 output=$(realpath -m "$4")
+wxs=$(realpath "$1") folder=$(realpath "$2") version=$3 scope=$4 output=$(realpath -m "$5")
+case $scope in
+    perMachine | perUser) ;;
+    *) echo "windows-msi.sh: the scope is perMachine or perUser, not $scope" >&2; exit 2 ;;
+esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# One product code per version, the same each time it is built: Windows Installer compares only
-# the first three fields of a version, so 2.0.0.1 is the same product as 2.0.0.0, which it can
-# neither be installed beside nor upgrade. The package code names these exact bytes: the same
-# files give the same code, other files another one (Windows Installer tells packages apart by
-# it).
+# One product code per version and scope, the same each time it is built: Windows Installer
+# compares only the first three fields of a version, so 2.0.0.1 is the same product as 2.0.0.0,
+# which it can neither be installed beside nor upgrade. The two scopes are two products, so that
+# one user's own copy and the machine's are told apart; the machine-wide codes are what they were
+# before there were two scopes. The package code names these exact bytes: the same files and
+# scope give the same code, other files or the other scope another one (Windows Installer tells
+# packages apart by it).
 files=$(cd "$folder" && find . -type f ! -path ./README.txt -print0 | LC_ALL=C sort -z |
         xargs -0 sha256sum | sha256sum | cut -d' ' -f1)
 read -r product_code package_code < <(python3 -c 'import sys, uuid
-upgrade, version, files = uuid.UUID(sys.argv[1]), sys.argv[2], sys.argv[3]
-print(*(str(uuid.uuid5(upgrade, name)).upper()
-        for name in (".".join(version.split(".")[:3]), version + " " + files)))' \
-    "$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$wxs")" "$version" "$files")
+upgrade, version, files, scope = uuid.UUID(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+scoped = "" if scope == "perMachine" else " " + scope
+product, package = ".".join(version.split(".")[:3]) + scoped, version + " " + files + scoped
+print(*(str(uuid.uuid5(upgrade, name)).upper() for name in (product, package)))' \
+    "$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$wxs")" "$version" "$files" "$scope")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -40,7 +48,8 @@ clock=()
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
     clock=(env TZ=UTC faketime "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
 fi
-"${clock[@]}" wixl -a x64 -D Win64=yes -D Version="$version" -D ProductCode="$product_code" \
+"${clock[@]}" wixl -a x64 -D Win64=yes -D Scope="$scope" -D Version="$version" \
+    -D ProductCode="$product_code" \
     -D ProgramDir="$name" -D IconFile="$(realpath --relative-to=. "$scratch/zelvato.ico")" \
     -o "$output" "$wxs" "$scratch/files.wxs" 2>&1 |
     grep -v -e '^$' -e 'builder.vala.*unimplemented' >&2 || true

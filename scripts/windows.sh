@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Zelvato for 64-bit Windows on Debian and packs it twice: dist/zelvato-VERSION-win64.zip,
-# the program with the Qt and compiler runtime DLLs it needs, ready to unzip and run anywhere;
-# and dist/zelvato-VERSION-win64.msi, the same folder as a Windows Installer package.
+# Builds Zelvato for 64-bit Windows on Debian and packs it three times:
+# dist/zelvato-VERSION-win64.zip, the program with the Qt and compiler runtime DLLs it needs, ready
+# to unzip and run anywhere; dist/zelvato-VERSION-win64.msi, the same folder as a Windows
+# Installer package for all users; and dist/zelvato-VERSION-win64-user.msi, the same for the
+# installing user alone, which needs no administrator.
 #
 #   bash scripts/windows.sh          build and pack (the "windows" preset, in build-windows)
 #   bash scripts/windows.sh test     ... then run the Windows tests under Wine
@@ -54,7 +56,8 @@ sign() { [ -z "${ZELVATO_SIGN_PKCS12:-}" ] || bash scripts/windows-sign.sh "$(ca
 sign "$stage/$name/zelvato.exe"
 printf '%s\r\n' "Zelvato $version for 64-bit Windows." \
     "Extract this folder (Extract all...) before starting zelvato.exe: started from inside the" \
-    "zip, Windows finds none of the DLLs beside it. To install it instead, use $name.msi." \
+    "zip, Windows finds none of the DLLs beside it. To install it instead, use $name.msi" \
+    "(for all users) or $name-user.msi (for yourself alone, with no administrator rights)." \
     >"$stage/$name/README.txt"
 # One time and one set of permissions for everything packed, whenever and however it was built.
 find "$stage/$name" -type d -exec chmod 0755 {} +
@@ -62,16 +65,20 @@ find "$stage/$name" -type f -exec chmod 0644 {} +
 find "$stage/$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 mkdir -p dist
-rm -f "dist/$name.zip" "dist/$name.msi"
-bash scripts/windows-msi.sh "$build/zelvato.wxs" "$stage/$name" "$version" "dist/$name.msi"
-sign "dist/$name.msi"
+packages=("$name.msi" "$name-user.msi" "$name.zip")
+(cd dist && rm -f "${packages[@]}")
+bash scripts/windows-msi.sh "$build/zelvato.wxs" "$stage/$name" "$version" perMachine \
+    "dist/$name.msi"
+bash scripts/windows-msi.sh "$build/zelvato.wxs" "$stage/$name" "$version" perUser \
+    "dist/$name-user.msi"
+sign "dist/$name.msi" "dist/$name-user.msi"
 (cd "$stage" && find "$name" -type f | LC_ALL=C sort >zip-files &&
     cmake -E tar cf "../../dist/$name.zip" --format=zip --files-from=zip-files)
 # Debian's tool for it takes out what the archiver records of the machine (owners, access
 # times); DOS times are local times, so it writes them in UTC.
 TZ=UTC strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "dist/$name.zip" >/dev/null
 # The checksums of what this command makes, for whoever downloads them to compare.
-(cd dist && sha256sum "$name.msi" "$name.zip" >SHA256SUMS && du -k "$name.msi" "$name.zip")
+(cd dist && sha256sum "${packages[@]}" >SHA256SUMS && du -k "${packages[@]}")
 
 if [ "${1:-}" = test ]; then
     (cd dist && sha256sum --check --quiet SHA256SUMS)

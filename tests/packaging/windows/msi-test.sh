@@ -1,31 +1,51 @@
 #!/usr/bin/env bash
-# The Windows Installer package under Wine, in a prefix of its own: a quiet install puts the
-# program, its DLLs and a Start-menu shortcut in place and registers the product; the program
-# started from the shortcut's target converts a date; a later version replaces it in place; a
-# quiet uninstall leaves nothing of ours; the same version is not installed twice; a truncated
-# package fails and installs nothing.
+# A Windows Installer package under Wine, in a prefix of its own, in its scope: a quiet install
+# puts the program, its DLLs and a Start-menu shortcut in place and registers the product; the
+# program started from the shortcut's target converts a date; a later version replaces it in
+# place; a quiet uninstall leaves nothing of ours; the same version is not installed twice; a
+# truncated package fails and installs nothing. For one user (perUser), all of it happens in the
+# user's own profile: nothing is written under Program Files or the all-users Start menu, and
+# nothing of the program's under HKLM (Windows Installer keeps its record of a per-user product
+# under the user's own SID there, as Windows does).
 #
-#   msi-test.sh PACKAGE STAGED_FOLDER VERSION INSTALLER_SOURCE
-#       the package, the folder it was built from, its version, and the .wxs that built it
-#       (the display in DISPLAY)
+#   msi-test.sh SCOPE PACKAGE STAGED_FOLDER VERSION INSTALLER_SOURCE
+#       perMachine or perUser, the package, the folder it was built from, its version, and the
+#       .wxs that built it (the display in DISPLAY)
 set -euo pipefail
-msi=$1 stage=$2 version=$3 wxs=$4
+scope=$1 msi=$2 stage=$3 version=$4 wxs=$5
 source "$(dirname "$0")/package-test.sh"
 make_wine_prefix "$scratch/wine"
 drive_c=$WINEPREFIX/drive_c
-installed="$drive_c/Program Files/Quorinex/Zelvato"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# A folder of Windows' own, as this prefix has it.
+known_folder() { winepath -u "$(wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
+user_programs=$(known_folder LOCALAPPDATA)/Programs
+user_start_menu="$(known_folder APPDATA)/Microsoft/Windows/Start Menu/Programs"
+case $scope in
+    perMachine)
+        maker_folder="$drive_c/Program Files/Quorinex"
+        uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' ;;
+    perUser)
+        maker_folder="$user_programs/Quorinex"
+        uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' ;;
+    *) echo "usage: msi-test.sh perMachine|perUser PACKAGE STAGED_FOLDER VERSION WXS" >&2; exit 2 ;;
+esac
+installed=$maker_folder/Zelvato
+echo "scope $scope: the program goes to ${installed#"$drive_c/"}"
 
-# The shortcut, in the Start menu of all users or (Wine's choice) of the installing user.
+# The shortcut: for one user in that user's Start menu; for all users in the all-users one or
+# (Wine's choice) the installing user's.
 shortcut() {
-    find "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
-         "$drive_c/users" -iname 'Zelvato.lnk' 2>/dev/null | head -n1
+    local menus=("$user_start_menu")
+    [ "$scope" = perUser ] ||
+        menus+=("$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" "$drive_c/users")
+    find "${menus[@]}" -iname 'Zelvato.lnk' 2>/dev/null | head -n1
 }
 
-# The values of each Programs and Features entry named Zelvato, a blank line after each.
+# The values of each Programs and Features entry named Zelvato under KEY (the scope's own unless
+# told), a blank line after each.
 entries() {
     local key values
-    for key in $(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -i '\\{'); do
+    for key in $(wine reg query "${1:-$uninstall_key}" 2>/dev/null | tr -d '\r' | grep -i '\\{'); do
         values=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
         if grep -qE 'DisplayName +REG_SZ +Zelvato$' <<<"$values"; then
             printf '%s\n\n' "$values"
@@ -35,15 +55,24 @@ entries() {
 
 # The same entries, as "DisplayVersion Publisher" lines.
 products() {
-    entries | awk '$1 == "DisplayVersion" {v = $3} $1 == "Publisher" {p = $3}
-                   /^$/ && v != "" {print v, p; v = p = ""}'
+    entries "$@" | awk '$1 == "DisplayVersion" {v = $3} $1 == "Publisher" {p = $3}
+                        /^$/ && v != "" {print v, p; v = p = ""}'
 }
 
+# What a per-user install must leave alone: the machine's program folders and all-users Start
+# menu, file by file, and every HKLM key outside Windows Installer's per-user records.
+machine_state() {
+    (cd "$drive_c" && find "Program Files" "Program Files (x86)" "ProgramData" 2>/dev/null | sort)
+    wine reg export 'HKLM\Software' "$scratch/hklm.reg" /y >/dev/null 2>&1
+    iconv -f UTF-16LE -t UTF-8 "$scratch/hklm.reg" | tr -d '\r' | grep '^\[' |
+        grep -v -i '\\Installer\\UserData\\S-1-5-21-' | sort
+}
+[ "$scope" = perMachine ] || machine_state >"$scratch/machine-before"
 echo "== install $version"
 msiexec /i "$msi" || fail "the quiet install failed"
 for file in zelvato.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll \
             platforms/qwindows.dll styles/qwindowsvistastyle.dll licenses/qt/LGPL-3.0-only.txt; do
-    [ -f "$installed/$file" ] || fail "no $file in Program Files\\Quorinex\\Zelvato"
+    [ -f "$installed/$file" ] || fail "no $file in ${installed#"$drive_c/"}"
 done
 link=$(shortcut)
 [ -n "$link" ] || fail "no Start-menu shortcut"
@@ -57,6 +86,15 @@ values=$(entries)
 grep -qE 'NoModify +REG_DWORD +0x1$' <<<"$values" || fail "the entry offers Change: $values"
 grep -qE 'Comments +REG_SZ +Convert dates between' <<<"$values" || fail "the entry has no comments"
 
+if [ "$scope" = perUser ]; then
+    # Nothing for all users: no files, no keys, no entry in the machine's Programs and Features.
+    machine_state >"$scratch/machine-after"
+    diff "$scratch/machine-before" "$scratch/machine-after" >"$scratch/machine-diff" ||
+        fail "the per-user install wrote to the machine:"$'\n'"$(grep '^>' "$scratch/machine-diff")"
+    [ -z "$(products 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall')" ] ||
+        fail "the per-user install is listed for all users"
+fi
+
 echo "== the program, from the shortcut's target"
 target=$( (strings "$link"; strings -e l "$link") | grep -i '^[a-z]:\\.*zelvato\.exe$' | head -n1)
 target_dir=$(winepath -u "${target%\\*}" 2>/dev/null | tr -d '\r')
@@ -67,7 +105,7 @@ drive_program "$target_dir" || fail "the installed program did not convert"
 echo "== the same version again, built anew"
 # One product code per version: Windows refuses the package (1638); Wine's msiexec takes it as
 # the installed product again. Either way there is one product.
-bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$version" "$scratch/again.msi"
+bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$version" "$scope" "$scratch/again.msi"
 msiexec /i "$scratch/again.msi" && echo "msiexec: status 0" || echo "msiexec: status $?"
 [ "$(products)" = "$version Quorinex" ] || fail "after installing it again: $(products)"
 
@@ -75,14 +113,14 @@ echo "== a later version over it"
 # Windows Installer compares the first three fields of a version: the next patch level.
 IFS=. read -r major minor patch _ <<<"$version"
 later=$major.$minor.$((patch + 1)).0
-bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$later" "$scratch/later.msi"
+bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$later" "$scope" "$scratch/later.msi"
 msiexec /i "$scratch/later.msi" || fail "the upgrade failed"
 [ "$(products)" = "$later Quorinex" ] || fail "after the upgrade: $(products)"
 [ -f "$installed/zelvato.exe" ] || fail "the upgrade took the program away"
 
 echo "== uninstall"
 msiexec /x "$scratch/later.msi" || fail "the quiet uninstall failed"
-[ ! -e "$drive_c/Program Files/Quorinex" ] || fail "Program Files\\Quorinex is left"
+[ ! -e "$maker_folder" ] || fail "${maker_folder#"$drive_c/"} is left"
 [ -z "$(shortcut)" ] || fail "the shortcut is left"
 [ -z "$(products)" ] || fail "Programs and Features still lists: $(products)"
 wine reg query 'HKLM\Software\Quorinex' >/dev/null 2>&1 && fail "HKLM\\Software\\Quorinex is left"
@@ -94,7 +132,7 @@ if msiexec /i "$scratch/truncated.msi"; then
 else
     echo "msiexec refused it with status $?"
 fi
-[ ! -e "$drive_c/Program Files/Quorinex" ] || fail "the truncated package left files"
+[ ! -e "$maker_folder" ] || fail "the truncated package left files"
 
 [ "$failed" -eq 0 ] && echo "the package installs, upgrades and uninstalls cleanly"
 exit "$failed"
