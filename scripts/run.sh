@@ -2,8 +2,9 @@
 # Builds Zelvato and opens the converter window.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-bash scripts/setup.sh
-cmake --preset plain >/dev/null && cmake --build --preset plain
+# Only what the program needs, and only the program: the test command brings the rest.
+bash scripts/setup.sh program
+cmake --preset program >/dev/null && cmake --build --preset program
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     cat >&2 <<'MSG'

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Installs what Zelvato needs to build, test and run on Debian 12. Safe to run again: it asks
-# apt only when something is missing.
+# Installs what Zelvato needs on Debian 12. Safe to run again: it asks apt only when something
+# is missing.
+#
+#   setup.sh program    what building and running the program needs (the run command)
+#   setup.sh            that, and what every test on Linux needs (the test command)
+#   setup.sh windows    that, and what the Windows build and its tests under Wine need
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 packages=(
     cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev
+    qt6-qpa-plugins     # the window on X11 and Wayland
+    libxcb1-dev         # the about box's empty title on X11
+    fonts-wine          # a Tahoma-compatible font for the window
+)
+[ "${1:-}" = program ] || packages+=(
     clang libclang-rt-14-dev # the fuzz target (libFuzzer)
     googletest libgtest-dev libbenchmark-dev
     libicu-dev          # the benchmarks compare the engine with ICU
-    qt6-base-dev libgl-dev
-    libxcb1-dev         # the about box's empty title on X11
-    fonts-wine          # a Tahoma-compatible font for the window
     xvfb xauth          # a virtual display for screenshots and window checks
     openbox icewm xdotool x11-utils # window managers and X tools for the real-desktop tests
     qt6ct qt6-gtk-platformtheme # dark desktop colours that the readability tests run under
