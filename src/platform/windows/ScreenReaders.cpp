@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <windows.h>
 #include <oleauto.h>
+#include <windows.h>
 
 namespace zelvato {
 
@@ -22,8 +22,8 @@ struct UiAutomation {
     RaiseNotificationEvent raiseNotificationEvent = nullptr;
 
     UiAutomation() {
-        HMODULE core = LoadLibraryExW(L"uiautomationcore.dll", nullptr,
-                                      LOAD_LIBRARY_SEARCH_SYSTEM32);
+        HMODULE core =
+            LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         if (!core)
             return;
         hostProviderFromHwnd = reinterpret_cast<HostProviderFromHwnd>(

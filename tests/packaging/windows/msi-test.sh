@@ -20,13 +20,10 @@ drive_c=$WINEPREFIX/drive_c
 known_folder() { winepath -u "$(wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
 user_programs=$(known_folder LOCALAPPDATA)/Programs
 user_start_menu="$(known_folder APPDATA)/Microsoft/Windows/Start Menu/Programs"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 case $scope in
-    perMachine)
-        maker_folder="$drive_c/Program Files/Quorinex"
-        uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' ;;
-    perUser)
-        maker_folder="$user_programs/Quorinex"
-        uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' ;;
+    perMachine) maker_folder="$drive_c/Program Files/Quorinex" ;;
+    perUser) maker_folder="$user_programs/Quorinex" ;;
     *) echo "usage: msi-test.sh perMachine|perUser PACKAGE STAGED_FOLDER VERSION WXS" >&2; exit 2 ;;
 esac
 installed=$maker_folder/Zelvato
@@ -41,11 +38,12 @@ shortcut() {
     find "${menus[@]}" -iname 'Zelvato.lnk' 2>/dev/null | head -n1
 }
 
-# The values of each Programs and Features entry named Zelvato under KEY (the scope's own unless
-# told), a blank line after each.
+# The values of each Programs and Features entry named Zelvato, a blank line after each. (Wine
+# writes the entry of a per-user product here too; Windows lists one from the user's own record
+# of it.)
 entries() {
     local key values
-    for key in $(wine reg query "${1:-$uninstall_key}" 2>/dev/null | tr -d '\r' | grep -i '\\{'); do
+    for key in $(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -i '\\{'); do
         values=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
         if grep -qE 'DisplayName +REG_SZ +Zelvato$' <<<"$values"; then
             printf '%s\n\n' "$values"
@@ -55,17 +53,33 @@ entries() {
 
 # The same entries, as "DisplayVersion Publisher" lines.
 products() {
-    entries "$@" | awk '$1 == "DisplayVersion" {v = $3} $1 == "Publisher" {p = $3}
+    entries | awk '$1 == "DisplayVersion" {v = $3} $1 == "Publisher" {p = $3}
                         /^$/ && v != "" {print v, p; v = p = ""}'
 }
 
+# A GUID as Windows Installer's registry keys write it ("packed"): the first three groups read
+# backwards, each byte of the last two with its digits swapped.
+packed() {
+    local g=${1//[\{\}-]/}
+    printf '%s%s%s' "$(rev <<<"${g:0:8}")" "$(rev <<<"${g:8:4}")" "$(rev <<<"${g:12:4}")"
+    sed 's/\(.\)\(.\)/\2\1/g' <<<"${g:16}"
+}
+property() { msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' -v p="$1" '$1 == p { print $2 }'; }
+product_code=$(property ProductCode)
+upgrade_code=$(property UpgradeCode)
+
 # What a per-user install must leave alone: the machine's program folders and all-users Start
-# menu, file by file, and every HKLM key outside Windows Installer's per-user records.
+# menu, file by file, and the keys of HKLM. Windows Installer keeps its record of a per-user
+# product under the user's own SID there (as Windows does); and Wine 8's writes the product's
+# Programs and Features entry and its upgrade code there too, which Windows keeps in the user's
+# profile: those keys are Wine's bookkeeping, not the package's, and are left out here.
 machine_state() {
     (cd "$drive_c" && find "Program Files" "Program Files (x86)" "ProgramData" 2>/dev/null | sort)
     wine reg export 'HKLM\Software' "$scratch/hklm.reg" /y >/dev/null 2>&1
     iconv -f UTF-16LE -t UTF-8 "$scratch/hklm.reg" | tr -d '\r' | grep '^\[' |
-        grep -v -i '\\Installer\\UserData\\S-1-5-21-' | sort
+        grep -v -i -e '\\Installer\\UserData\(\\S-1-5-21-.*\)\?\]$' \
+            -e "\\\\Installer\\\\UpgradeCodes\\(\\\\$(packed "$upgrade_code")\\)\\?\\]\$" \
+            -e "\\\\Uninstall\\\\$product_code\\]\$" | sort
 }
 [ "$scope" = perMachine ] || machine_state >"$scratch/machine-before"
 echo "== install $version"
@@ -87,12 +101,18 @@ grep -qE 'NoModify +REG_DWORD +0x1$' <<<"$values" || fail "the entry offers Chan
 grep -qE 'Comments +REG_SZ +Convert dates between' <<<"$values" || fail "the entry has no comments"
 
 if [ "$scope" = perUser ]; then
-    # Nothing for all users: no files, no keys, no entry in the machine's Programs and Features.
+    # Registered for this user alone, as Windows Installer records a per-user product.
+    wine reg query "HKCU\\Software\\Microsoft\\Installer\\Products\\$(packed "$product_code")" \
+        >/dev/null 2>&1 || fail "the product is not registered for the installing user"
+    wine reg query "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$product_code")" \
+        >/dev/null 2>&1 && fail "the product is registered for the machine"
+    # Nothing for all users: no files, and no keys beyond Windows Installer's own record.
     machine_state >"$scratch/machine-after"
     diff "$scratch/machine-before" "$scratch/machine-after" >"$scratch/machine-diff" ||
         fail "the per-user install wrote to the machine:"$'\n'"$(grep '^>' "$scratch/machine-diff")"
-    [ -z "$(products 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall')" ] ||
-        fail "the per-user install is listed for all users"
+    # The package writes no registry keys of its own, in either scope.
+    [ "$(msiinfo export "$msi" Registry | tr -d '\r' | sed -n '4,$p')" = "" ] ||
+        fail "the package writes keys of its own"
 fi
 
 echo "== the program, from the shortcut's target"

@@ -3,6 +3,7 @@
 #include "UiaNotificationHook.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,10 +35,12 @@ std::uintptr_t windowId = 0;
 
 bool RecordNotification(std::uintptr_t window, int kind, int processing, const wchar_t* text,
                         const wchar_t* activityId) {
+    // The focused control by the name a screen reader gets for it.
     QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* focused = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
     raised.append({kind, processing, QString::fromWCharArray(text),
                    QString::fromWCharArray(activityId),
-                   focus ? focus->accessibleName() : QString(), window == windowId});
+                   focused ? focused->text(QAccessible::Name) : QString(), window == windowId});
     return true;
 }
 

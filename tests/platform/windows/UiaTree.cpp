@@ -1,0 +1,200 @@
+#include "UiaTree.h"
+
+#include <oleauto.h>
+
+#include <type_traits>
+
+namespace zelvato::test {
+
+namespace {
+
+// ---- UI Automation's node functions (uiautomationcoreapi.h), looked up at run time ----------
+
+using HUIANODE = void*;
+struct UiaCondition {
+    int conditionType; // ConditionType_True = 0
+};
+struct UiaCacheRequest {
+    UiaCondition* viewCondition;
+    int scope; // TreeScope_Element = 1
+    int* properties;
+    int propertyCount;
+    int* patterns;
+    int patternCount;
+    int elementMode; // AutomationElementMode_Full = 1
+};
+
+using NodeFromHandle = HRESULT(WINAPI*)(HWND, HUIANODE*);
+using GetPropertyValue = HRESULT(WINAPI*)(HUIANODE, int, VARIANT*);
+using Navigate = HRESULT(WINAPI*)(HUIANODE, int, UiaCondition*, UiaCacheRequest*, SAFEARRAY**,
+                                  BSTR*);
+using NodeFromVariant = HRESULT(WINAPI*)(VARIANT*, HUIANODE*);
+using NodeRelease = BOOL(WINAPI*)(HUIANODE);
+
+constexpr int kNextSibling = 1;
+constexpr int kFirstChild = 3;
+constexpr int kControlTypeProperty = 30003;
+constexpr int kNameProperty = 30005;
+constexpr int kDeepest = 12;
+
+struct Uia {
+    NodeFromHandle nodeFromHandle = nullptr;
+    GetPropertyValue getPropertyValue = nullptr;
+    Navigate navigate = nullptr;
+    NodeFromVariant nodeFromVariant = nullptr;
+    NodeRelease nodeRelease = nullptr;
+
+    Uia() {
+        HMODULE core =
+            LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!core)
+            return;
+        auto find = [core](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                reinterpret_cast<void*>(GetProcAddress(core, name)));
+        };
+        find(nodeFromHandle, "UiaNodeFromHandle");
+        find(getPropertyValue, "UiaGetPropertyValue");
+        find(navigate, "UiaNavigate");
+        find(nodeFromVariant, "UiaHUiaNodeFromVariant");
+        find(nodeRelease, "UiaNodeRelease");
+    }
+
+    [[nodiscard]] bool complete() const {
+        return nodeFromHandle && getPropertyValue && navigate && nodeFromVariant && nodeRelease;
+    }
+};
+
+const Uia& Functions() {
+    static const Uia uia;
+    return uia;
+}
+
+std::wstring StringProperty(HUIANODE node, int property) {
+    VARIANT value;
+    VariantInit(&value);
+    std::wstring text;
+    if (SUCCEEDED(Functions().getPropertyValue(node, property, &value)) && value.vt == VT_BSTR &&
+        value.bstrVal)
+        text.assign(value.bstrVal, SysStringLen(value.bstrVal));
+    VariantClear(&value);
+    return text;
+}
+
+int IntProperty(HUIANODE node, int property) {
+    VARIANT value;
+    VariantInit(&value);
+    int number = -1;
+    if (SUCCEEDED(Functions().getPropertyValue(node, property, &value)) && value.vt == VT_I4)
+        number = value.lVal;
+    VariantClear(&value);
+    return number;
+}
+
+// The node next to this one in the given direction, or none.
+HUIANODE Step(HUIANODE node, int direction) {
+    UiaCondition all{0};
+    UiaCacheRequest request{&all, 1, nullptr, 0, nullptr, 0, 1};
+    SAFEARRAY* data = nullptr;
+    BSTR structure = nullptr;
+    HUIANODE next = nullptr;
+    if (SUCCEEDED(Functions().navigate(node, direction, &all, &request, &data, &structure)) &&
+        data) {
+        LONG index[2] = {0, 0};
+        VARIANT first;
+        VariantInit(&first);
+        if (SUCCEEDED(SafeArrayGetElement(data, index, &first)))
+            Functions().nodeFromVariant(&first, &next);
+        // The node keeps its own reference; the array's goes with the array.
+        VariantClear(&first);
+        SafeArrayDestroy(data);
+    }
+    SysFreeString(structure);
+    return next;
+}
+
+void Walk(HUIANODE node, int depth, bool wholeTree, void (*seen)(const UiaElement&),
+          std::vector<UiaElement>& elements) {
+    elements.push_back(
+        {depth, IntProperty(node, kControlTypeProperty), StringProperty(node, kNameProperty)});
+    if (seen)
+        seen(elements.back());
+    if (!wholeTree || depth >= kDeepest)
+        return;
+    for (HUIANODE child = Step(node, kFirstChild); child;) {
+        Walk(child, depth + 1, wholeTree, seen, elements);
+        HUIANODE next = Step(child, kNextSibling);
+        Functions().nodeRelease(child);
+        child = next;
+    }
+}
+
+struct Expected {
+    int controlType;
+    const wchar_t* name; // nullptr: any name, or none
+};
+
+// The converter window's controls, as a person uses them.
+constexpr Expected kControls[] = {
+    {kUiaMenuBar, nullptr},
+    {kUiaMenuItem, L"Help"},
+    {kUiaRadioButton, L"Gregorian To Solar-Hijri, Latin digits"},
+    {kUiaRadioButton, L"Solar-Hijri To Gregorian, Latin digits"},
+    {kUiaRadioButton, L"Gregorian To Solar-Hijri, Persian digits"},
+    {kUiaRadioButton, L"Solar-Hijri To Gregorian, Persian digits"},
+    {kUiaButton, L"="},
+    {kUiaEdit, L"Gregorian year"},
+    {kUiaEdit, L"Gregorian month"},
+    {kUiaEdit, L"Gregorian day"},
+    {kUiaEdit, L"Solar Hijri year"},
+    {kUiaEdit, L"Solar Hijri month"},
+    {kUiaEdit, L"Solar Hijri day"},
+    {kUiaEdit, L"Weekday name, English"},
+    {kUiaEdit, L"Weekday name, Persian"},
+    {kUiaEdit, L"Gregorian month name, English"},
+    {kUiaEdit, L"Solar Hijri month name, Persian"},
+    {kUiaEdit, L"Gregorian month name, Persian"},
+    {kUiaEdit, L"Solar Hijri month name, English"},
+};
+
+} // namespace
+
+std::vector<UiaElement> ReadUiaTree(HWND window, bool wholeTree, void (*seen)(const UiaElement&)) {
+    std::vector<UiaElement> elements;
+    HUIANODE root = nullptr;
+    if (!Functions().complete() || FAILED(Functions().nodeFromHandle(window, &root)) || !root)
+        return elements;
+    Walk(root, 0, wholeTree, seen, elements);
+    Functions().nodeRelease(root);
+    return elements;
+}
+
+std::vector<std::string> MissingControls(const std::vector<UiaElement>& elements, bool windowOnly) {
+    std::vector<std::string> missing;
+    // The window itself, named by its caption, at the top.
+    if (elements.empty() || elements.front().controlType != kUiaWindow ||
+        elements.front().name.empty())
+        missing.emplace_back("the window, as a named window");
+    if (windowOnly)
+        return missing;
+    for (const Expected& expected : kControls) {
+        bool found = false;
+        for (const UiaElement& element : elements)
+            found = found || (element.depth > 0 && element.controlType == expected.controlType &&
+                              (!expected.name || element.name == expected.name));
+        if (!found)
+            missing.push_back("control type " + std::to_string(expected.controlType) + " named \"" +
+                              (expected.name ? Utf8(expected.name) : std::string("(any)")) + "\"");
+    }
+    return missing;
+}
+
+std::string Utf8(const std::wstring& text) {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+} // namespace zelvato::test
