@@ -5,8 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <oleauto.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <oleauto.h>
 
 namespace zelvato {
 

@@ -14,7 +14,6 @@
 #include "UiaTree.h"
 
 #include <cstdio>
-#include <thread>
 
 using namespace zelvato::test;
 
