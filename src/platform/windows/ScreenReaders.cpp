@@ -1,4 +1,5 @@
 #include "Platform.h"
+#include "SystemFunction.h"
 #include "UiaNotificationHook.h"
 
 #include <QPointer>
@@ -13,25 +14,15 @@ namespace zelvato {
 
 namespace {
 
-// UI Automation's own functions, looked up when first needed: Windows before 10 version 1709
-// has no notifications, and a program that linked them would not start there. The library
-// comes from the system folder only, never from beside the program or the working folder.
+// UI Automation's own functions: Windows before 10 version 1709 has no notifications, and a
+// program that linked them would not start there.
 struct UiAutomation {
     using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
     using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
-    HostProviderFromHwnd hostProviderFromHwnd = nullptr;
-    RaiseNotificationEvent raiseNotificationEvent = nullptr;
-
-    UiAutomation() {
-        HMODULE core =
-            LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!core)
-            return;
-        hostProviderFromHwnd = reinterpret_cast<HostProviderFromHwnd>(
-            reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
-        raiseNotificationEvent = reinterpret_cast<RaiseNotificationEvent>(
-            reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
-    }
+    HostProviderFromHwnd hostProviderFromHwnd =
+        SystemFunction<HostProviderFromHwnd>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+    RaiseNotificationEvent raiseNotificationEvent = SystemFunction<RaiseNotificationEvent>(
+        L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
 };
 
 RaiseNotificationFunction raiseNotification = SystemRaiseNotification;

@@ -1,8 +1,8 @@
 #include "UiaTree.h"
 
-#include <oleauto.h>
+#include "SystemFunction.h"
 
-#include <type_traits>
+#include <oleauto.h>
 
 namespace zelvato::test {
 
@@ -38,26 +38,21 @@ constexpr int kNameProperty = 30005;
 constexpr int kDeepest = 12;
 
 struct Uia {
-    NodeFromHandle nodeFromHandle = nullptr;
-    GetPropertyValue getPropertyValue = nullptr;
-    Navigate navigate = nullptr;
-    NodeFromVariant nodeFromVariant = nullptr;
-    NodeRelease nodeRelease = nullptr;
+    NodeFromHandle nodeFromHandle;
+    GetPropertyValue getPropertyValue;
+    Navigate navigate;
+    NodeFromVariant nodeFromVariant;
+    NodeRelease nodeRelease;
 
-    Uia() {
-        HMODULE core =
-            LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!core)
-            return;
-        auto find = [core](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                reinterpret_cast<void*>(GetProcAddress(core, name)));
-        };
-        find(nodeFromHandle, "UiaNodeFromHandle");
-        find(getPropertyValue, "UiaGetPropertyValue");
-        find(navigate, "UiaNavigate");
-        find(nodeFromVariant, "UiaHUiaNodeFromVariant");
-        find(nodeRelease, "UiaNodeRelease");
+    Uia()
+        : nodeFromHandle(Find<NodeFromHandle>("UiaNodeFromHandle")),
+          getPropertyValue(Find<GetPropertyValue>("UiaGetPropertyValue")),
+          navigate(Find<Navigate>("UiaNavigate")),
+          nodeFromVariant(Find<NodeFromVariant>("UiaHUiaNodeFromVariant")),
+          nodeRelease(Find<NodeRelease>("UiaNodeRelease")) {}
+
+    template <typename Function> static Function Find(const char* name) {
+        return SystemFunction<Function>(L"uiautomationcore.dll", name);
     }
 
     [[nodiscard]] bool complete() const {
