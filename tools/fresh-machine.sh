@@ -6,7 +6,10 @@
 #   2. the run command (bash scripts/run.sh) on a virtual display, until the window appears.
 # Prints how long each step took, and leaves nothing behind. Run as root.
 #
-#   tools/fresh-machine.sh [--sources deb822|one-line] [COMMIT]        (HEAD unless told)
+#   tools/fresh-machine.sh [--sources deb822|one-line] [--run-only] [COMMIT]   (HEAD unless told)
+#
+# --run-only: the run command alone, first, as a newcomer's first run is: the root then has only
+# the harness's own display tools (Xvfb, openbox, xdotool) besides a minimal Debian and git.
 #
 # --sources: the form of the root's apt sources. deb822 (the default) writes them as Debian's
 # container images and this project's machines have them, stanzas with Signed-By in
@@ -17,14 +20,18 @@
 # environment goes in.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
-sources_form=deb822
-if [ "${1:-}" = --sources ]; then
-    sources_form=$2
-    shift 2
-fi
+sources_form=deb822 run_only=
+while [ $# -gt 0 ]; do
+    case $1 in
+        --sources) sources_form=$2; shift 2 ;;
+        --run-only) run_only=1; shift ;;
+        *) break ;;
+    esac
+done
 case $sources_form in
     deb822 | one-line) ;;
-    *) echo "usage: fresh-machine.sh [--sources deb822|one-line] [COMMIT]" >&2; exit 2 ;;
+    *) echo "usage: fresh-machine.sh [--sources deb822|one-line] [--run-only] [COMMIT]" >&2
+       exit 2 ;;
 esac
 commit=$(git rev-parse "${1:-HEAD}")
 if [ "$(id -u)" -ne 0 ]; then
@@ -68,8 +75,10 @@ step() {
 
 make_root() {
     # A minimal Debian 12 with git, as a new user's machine has to clone with.
-    mmdebstrap --quiet --variant=minbase --include=git,ca-certificates bookworm "$root" \
-        "${sources[@]}"
+    local include=git,ca-certificates
+    # The run command's window is watched for with the harness's own display tools.
+    [ -z "$run_only" ] || include+=,xvfb,xauth,openbox,xdotool,x11-utils
+    mmdebstrap --quiet --variant=minbase --include="$include" bookworm "$root" "${sources[@]}"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     if [ "$sources_form" = deb822 ]; then
         local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
@@ -121,8 +130,10 @@ echo "A fresh Debian 12 root for $(git log -1 --format='%h %s' "$commit") in $ro
 all() {
     local status=0
     step "making the root (mmdebstrap)" make_root || return 1
-    step "the test command (bash scripts/test.sh${CI:+, CI=$CI})" in_root 'bash scripts/test.sh' ||
-        status=1
+    if [ -z "$run_only" ]; then
+        step "the test command (bash scripts/test.sh${CI:+, CI=$CI})" \
+            in_root 'bash scripts/test.sh' || status=1
+    fi
     step "the run command (bash scripts/run.sh) on a virtual display" \
         run_command_shows_the_window || status=1
     # Whatever the commands did, the root's package manager still reads its sources.
