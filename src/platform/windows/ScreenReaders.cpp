@@ -2,7 +2,6 @@
 #include "SystemFunction.h"
 #include "UiaNotificationHook.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -58,8 +57,9 @@ RaiseNotificationFunction SetRaiseNotification(RaiseNotificationFunction functio
 // usually comes with a new state; the activity tells results from new states apart.
 void AnnounceToScreenReaders(QWidget* source, Announcement kind, const QString& text) {
     QWidget* window = source->window();
-    QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), kind, text] {
-        if (!window || !window->isVisible())
+    // With the window as the timer's context, a window gone by then takes the call with it.
+    QTimer::singleShot(0, window, [window, kind, text] {
+        if (!window->isVisible())
             return;
         const bool result = kind == Announcement::Result;
         raiseNotification(static_cast<std::uintptr_t>(window->winId()),

@@ -37,6 +37,14 @@ constexpr int kControlTypeProperty = 30003;
 constexpr int kNameProperty = 30005;
 constexpr int kDeepest = 12;
 
+// UI Automation's control types, written out from its documentation.
+constexpr int kUiaButton = 50000;
+constexpr int kUiaEdit = 50004;
+constexpr int kUiaMenuBar = 50010;
+constexpr int kUiaMenuItem = 50011;
+constexpr int kUiaRadioButton = 50013;
+constexpr int kUiaWindow = 50032;
+
 struct Uia {
     NodeFromHandle nodeFromHandle;
     GetPropertyValue getPropertyValue;

@@ -17,14 +17,6 @@ struct UiaElement {
     std::wstring name;
 };
 
-// UI Automation's control types, written out from its documentation.
-constexpr int kUiaButton = 50000;
-constexpr int kUiaEdit = 50004;
-constexpr int kUiaMenuBar = 50010;
-constexpr int kUiaMenuItem = 50011;
-constexpr int kUiaRadioButton = 50013;
-constexpr int kUiaWindow = 50032;
-
 // The window's element alone (depth 0), or its whole tree; empty when UI Automation has no
 // element for the window. Each element is handed to `seen` as it is read, so that a reader that
 // never returns still shows how far it got.
