@@ -16,8 +16,7 @@ QString FindTahoma() {
     const QString tahoma = QStringLiteral("Tahoma");
     if (QFontDatabase::families().contains(tahoma, Qt::CaseInsensitive))
         return tahoma;
-    // Debian's fonts-wine: the metric-compatible Tahoma that Wine itself uses.
-    const QString bundled = HostFontFile(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    const QString bundled = HostTahomaFile();
     if (!bundled.isEmpty() && QFile::exists(bundled)) {
         const int id = QFontDatabase::addApplicationFont(bundled);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);

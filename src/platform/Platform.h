@@ -11,28 +11,31 @@ class QWidget;
 
 namespace zelvato {
 
-// ---- Start-up ---------------------------------------------------------------------------------
+// Each section below is implemented in the file of the same name in each platform's folder.
+
+// ---- Fonts.cpp --------------------------------------------------------------------------------
+
+// Chooses how text is rasterised, before the application object exists (the choice is made
+// when Qt loads its platform plugin).
+void PrepareFontEngine();
+
+// How the program's fonts are hinted.
+[[nodiscard]] QFont::HintingPreference ProgramHinting();
+
+// The metric-compatible Tahoma that the host carries for Wine (Debian's fonts-wine), as this
+// program opens it, or nothing where the host can have no such file. Whether it exists is the
+// caller's question.
+[[nodiscard]] QString HostTahomaFile();
+
+// ---- WindowSystem.cpp -------------------------------------------------------------------------
 
 // Whether the window system Qt will use can be reached; asked before the application object
 // exists, since Qt aborts the program when it cannot connect. True for platforms that need no
 // display (offscreen).
 [[nodiscard]] bool DisplayAvailable();
 
-// Chooses how text is rasterised, before the application object exists (the choice is made
-// when Qt loads its platform plugin).
-void PrepareFontEngine();
-
-// ---- Fonts ------------------------------------------------------------------------------------
-
-// How the program's fonts are hinted.
-[[nodiscard]] QFont::HintingPreference ProgramHinting();
-
-// A font file of this machine named by its Linux path, as this program opens it, or nothing
-// where no such file can exist.
-[[nodiscard]] QString HostFontFile(const QString& linuxPath);
-
-// ---- Windows on screen ------------------------------------------------------------------------
-// For shown top-level windows; nothing happens on platforms without a window system (offscreen).
+// The rest is for shown top-level windows; nothing happens on platforms without a window system
+// (offscreen).
 
 // Shows the window with a truly empty title. Qt puts the application name in the place of an
 // empty title; this replaces it in what the window system has.
@@ -43,7 +46,7 @@ void ShowEmptyTitle(QWidget* window);
 // lose activation though it has not.
 [[nodiscard]] bool IsActiveForWindowSystem(QWidget* window);
 
-// ---- Screen readers -------------------------------------------------------------------------
+// ---- ScreenReaders.cpp ------------------------------------------------------------------------
 
 // What an announcement reports: the outcome of a command, or a new state the user chose.
 enum class Announcement { Result, NewState };
@@ -55,11 +58,13 @@ enum class Announcement { Result, NewState };
 // no such notifications, nothing happens.
 void AnnounceToScreenReaders(QWidget* source, Announcement kind, const QString& text);
 
-// ---- The shell --------------------------------------------------------------------------------
+// ---- Shell.cpp --------------------------------------------------------------------------------
 
 // Hands the address to the system to open, once, without waiting for the page and without a
 // command line built from it. Whether the system could open it is not reported.
 void OpenUrl(QWidget* owner, const QString& address);
+
+// ---- Icons.cpp --------------------------------------------------------------------------------
 
 // An icon group of the executable's own resources, by name, at the system's default icon size,
 // held until released. Where executables carry no icons, none is ever held, and the caller

@@ -11,11 +11,4 @@ void OpenUrl(QWidget* /*owner*/, const QString& address) {
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
-// Executables here carry no icon resources.
-bool ExecutableIcon::load(const wchar_t* /*name*/) {
-    return false;
-}
-
-void ExecutableIcon::release() {}
-
 } // namespace zelvato

@@ -1,8 +1,6 @@
 #include "Platform.h"
 #include "ShellExecuteHook.h"
 
-#include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 #include <windows.h>
@@ -34,23 +32,6 @@ void OpenUrl(QWidget* owner, const QString& address) {
     shellExecute(owner ? static_cast<std::uintptr_t>(owner->winId()) : 0, L"open",
                  reinterpret_cast<const wchar_t*>(address.utf16()), nullptr, nullptr,
                  SW_SHOWNORMAL);
-}
-
-bool ExecutableIcon::load(const wchar_t* name) {
-    release();
-    // Width and height 0 with LR_DEFAULTSIZE: the system's icon size (SM_CXICON), which follows
-    // the screen's pixels per inch.
-    handle_ = LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE);
-    if (handle_)
-        icon_ = QIcon(QPixmap::fromImage(QImage::fromHICON(static_cast<HICON>(handle_))));
-    return handle_ != nullptr;
-}
-
-void ExecutableIcon::release() {
-    icon_ = QIcon();
-    if (handle_)
-        DestroyIcon(static_cast<HICON>(handle_));
-    handle_ = nullptr;
 }
 
 } // namespace zelvato

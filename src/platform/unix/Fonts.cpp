@@ -1,3 +1,4 @@
+#include "HostFonts.h"
 #include "Platform.h"
 
 namespace zelvato {
@@ -10,8 +11,8 @@ QFont::HintingPreference ProgramHinting() {
     return QFont::PreferDefaultHinting;
 }
 
-QString HostFontFile(const QString& linuxPath) {
-    return linuxPath;
+QString HostTahomaFile() {
+    return QString::fromUtf8(host::kTahomaFile);
 }
 
 } // namespace zelvato

@@ -1,5 +1,6 @@
-// Every workaround that only Wine needs: whether the program runs under Wine is asked here and
-// nowhere else. On Windows itself each of these leaves Qt's own choice.
+// Fonts, where every workaround that only Wine needs lives: whether the program runs under Wine
+// is asked here and nowhere else. On Windows itself each of these leaves Qt's own choice.
+#include "HostFonts.h"
 #include "Platform.h"
 
 #include <QFont>
@@ -63,7 +64,7 @@ QFont::HintingPreference ProgramHinting() {
 // Under Wine the file by its DOS name: a path without a drive letter would be taken on the
 // current drive, which for a program started from its Start menu entry is C:. On Windows itself,
 // where no such file exists, nothing.
-QString HostFontFile(const QString& linuxPath) {
+QString HostTahomaFile() {
     // Wine's kernel32 turns a Unix path into the DOS name of the same file, on whichever drive
     // maps it; Windows' has no such function.
     using ToDosName = wchar_t* (*)(const char*);
@@ -73,7 +74,7 @@ QString HostFontFile(const QString& linuxPath) {
                                     : nullptr;
     if (!toDosName)
         return {};
-    wchar_t* dosName = toDosName(linuxPath.toUtf8().constData());
+    wchar_t* dosName = toDosName(host::kTahomaFile);
     if (!dosName)
         return {};
     const QString path = QString::fromWCharArray(dosName);

@@ -1,0 +1,12 @@
+#include "Platform.h"
+
+namespace zelvato {
+
+// Executables here carry no icon resources.
+bool ExecutableIcon::load(const wchar_t* /*name*/) {
+    return false;
+}
+
+void ExecutableIcon::release() {}
+
+} // namespace zelvato
