@@ -4,7 +4,11 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zelvato {
 
@@ -38,6 +42,26 @@ QFont TahomaFont(int pixelHeight) {
     font.setPixelSize(pixelHeight);
     font.setHintingPreference(ProgramHinting());
     return font;
+}
+
+int InkOverhang(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    qreal overhang = 0;
+    for (const QString& line : QString(text)
+                                   .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                   .split(QLatin1Char('\n'))) {
+        if (line.isEmpty())
+            continue;
+        const QRectF ink = metrics.tightBoundingRect(line);
+        overhang = std::max({overhang, -ink.left(), ink.right() - metrics.horizontalAdvance(line),
+                             -ink.top() - metrics.ascent(), ink.bottom() - metrics.descent()});
+    }
+    return static_cast<int>(std::ceil(overhang));
+}
+
+int LeftInkOverhang(const QFont& font, const QString& text) {
+    return static_cast<int>(
+        std::ceil(std::max(0.0, -QFontMetricsF(font).tightBoundingRect(text).left())));
 }
 
 } // namespace zelvato

@@ -5,12 +5,14 @@
 #include "Colours.h"
 #include "ConvertError.h"
 #include "DateInput.h"
+#include "ErrorBox.h"
 #include "Digits.h"
 #include "Fonts.h"
 #include "GregorianDate.h"
 #include "IdentityTexts.h"
 #include "Platform.h"
 #include "QtText.h"
+#include "RadioGroup.h"
 #include "SolarHijri.h"
 #include "SpokenNotice.h"
 #include "WebLink.h"
@@ -23,75 +25,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFrame>
 #include <QWindow>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 
 namespace zelvato {
 
 namespace {
-
-// How far the ink of a text reaches past its advance and line height, in whole pixels, on the
-// side where it reaches furthest. Persian letters do: the first letter of a line, a final swash,
-// dots above.
-int InkOverhang(const QFont& font, const QString& text) {
-    const QFontMetricsF metrics(font);
-    qreal overhang = 0;
-    for (const QString& line : QString(text)
-                                   .replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                   .split(QLatin1Char('\n'))) {
-        if (line.isEmpty())
-            continue;
-        const QRectF ink = metrics.tightBoundingRect(line);
-        overhang = std::max({overhang, -ink.left(), ink.right() - metrics.horizontalAdvance(line),
-                             -ink.top() - metrics.ascent(), ink.bottom() - metrics.descent()});
-    }
-    return static_cast<int>(std::ceil(overhang));
-}
-
-// How far the ink of a one-line text reaches left of where the text starts, in whole pixels: the
-// tail of a last Persian letter (the zain of "روز") does.
-int LeftInkOverhang(const QFont& font, const QString& text) {
-    return static_cast<int>(
-        std::ceil(std::max(0.0, -QFontMetricsF(font).tightBoundingRect(text).left())));
-}
-
-// Persian letters reach below the line further than the font's descent says (the dots of a
-// final yeh), and touch the English line under them; lines of the message stand this much
-// further apart.
-constexpr int kMessageLineHeightPercent = 125;
-
-// Lays the message label out as a plain-text document whose lines stand further apart, set in
-// by `inkRoom` on every side: the label clips the text at the edges of its layout, and letters
-// reach past their advance. (The label sets the document's own margin aside; a frame's padding
-// it keeps.) The label keeps its text; it fills its document when first sized, and what is set
-// afterwards sizes it again.
-void SpaceMessageLines(QLabel* label, int inkRoom) {
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
-    (void)label->sizeHint();
-    auto* document = label->findChild<QTextDocument*>();
-    if (!document)
-        return;
-    QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat spacing;
-    spacing.setLineHeight(kMessageLineHeightPercent, QTextBlockFormat::ProportionalHeight);
-    cursor.mergeBlockFormat(spacing);
-    QTextFrameFormat frame = document->rootFrame()->frameFormat();
-    frame.setPadding(inkRoom);
-    document->rootFrame()->setFrameFormat(frame);
-}
 
 // A field's face and the text on it, together: a face set alone keeps the desktop's text colour,
 // which a dark colour scheme makes light.
@@ -105,22 +48,6 @@ void SetFieldColours(QLineEdit* field, const QColor& face, const QColor& text) {
 bool IsEnterKey(const QKeyEvent* key) {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     return mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
-}
-
-// +1 for the arrows that move on through the radio group, -1 for those that move back, 0 else.
-int ArrowStep(const QKeyEvent* key) {
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return 0;
-    switch (key->key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        return 1;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        return -1;
-    default:
-        return 0;
-    }
 }
 
 // The result as a screen reader says it: "1 Farvardin 1400, Sunday". Latin digits whatever the
@@ -163,7 +90,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     SetUpAccessibility();
     ConnectHandlers();
     FormCreate();
-    UpdateRadioTabStops();
     CenterOnScreen(this);
 }
 
@@ -234,10 +160,11 @@ void TForm1::SetUpAccessibility() {
 }
 
 void TForm1::ConnectHandlers() {
-    // Enter on "=" converts, as Space does; the arrow keys move within the radio group.
+    // Enter on "=" converts, as Space does.
     Button1->installEventFilter(this);
-    for (QRadioButton* radio : RadioButtons())
-        radio->installEventFilter(this);
+    // The radio buttons are one group to the keyboard, in the order of the modes.
+    const auto group = RadioButtons();
+    new RadioGroup({group.begin(), group.end()}, this);
 
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (button1Command_)
@@ -329,33 +256,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 Button1->click();
             return true;
         }
-        if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
-            if (const int step = ArrowStep(key)) {
-                SelectNeighbourMode(radio, step);
-                return true;
-            }
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 std::array<QRadioButton*, 4> TForm1::RadioButtons() const {
     return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
-}
-
-void TForm1::UpdateRadioTabStops() {
-    // Qt hands the Tab stop to whichever radio button last had the focus; here it is always the
-    // selected one, which the mouse may not have left focused.
-    for (QRadioButton* radio : RadioButtons())
-        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void TForm1::SelectNeighbourMode(QRadioButton* from, int step) {
-    // Down and Right move on, Up and Left back, round the group in the order of the modes.
-    const auto radios = RadioButtons();
-    const auto at = std::find(radios.begin(), radios.end(), from) - radios.begin();
-    QRadioButton* next = radios[static_cast<std::size_t>((at + step + 4) % 4)];
-    next->click();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -372,11 +278,6 @@ bool TForm1::event(QEvent* event) {
         ownWindowHadActivation_ = false;
     }
     return handled;
-}
-
-bool TForm1::focusNextPrevChild(bool next) {
-    UpdateRadioTabStops();
-    return QMainWindow::focusNextPrevChild(next);
 }
 
 void TForm1::RestoreFocus() {
@@ -456,7 +357,6 @@ void TForm1::SwitchMode(const Mode& mode) {
     SetEditable(GregorianFields(), mode.fromGregorian);
     SetEditable(SolarHijriFields(), !mode.fromGregorian);
     ColourFields();
-    UpdateRadioTabStops();
 }
 
 void TForm1::BindButton1(Command command) {
@@ -488,23 +388,7 @@ void TForm1::SayResult(const QString& sentence) {
 }
 
 void TForm1::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, this);
-    // The dialog sizes its message by the advances of its letters, but letters reach past
-    // their advance and hinting may round a line wider, and a right-to-left line set flush
-    // against the right takes no notice of the label's margin. Both lines start at the left, as
-    // a Windows message box sets them, with a space's width of air on every side and room for
-    // the ink's reach inside that: every letter stays inside the box.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        // Hinted as the program's own fonts are (under Wine: vertically, for even spacing).
-        QFont font = label->font();
-        font.setHintingPreference(ProgramHinting());
-        label->setFont(font);
-        const int inkRoom = InkOverhang(label->font(), message) + 1;
-        SpaceMessageLines(label, inkRoom);
-        const int space = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' '));
-        label->setMargin(std::max(0, space - inkRoom));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-    }
+    ErrorBox box(message, this);
     box.exec();
 }
 

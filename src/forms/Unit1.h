@@ -55,7 +55,6 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Mode;
@@ -91,10 +90,6 @@ private:
     // face for a read-only one.
     void ColourFields();
     [[nodiscard]] std::array<QRadioButton*, 4> RadioButtons() const;
-    // Only the selected mode is a Tab stop, as in a Windows dialog; the arrow keys move within
-    // the group.
-    void UpdateRadioTabStops();
-    void SelectNeighbourMode(QRadioButton* from, int step);
     void BindButton1(Command command);
     void ClearResults(const DateFields& resultFields);
     [[nodiscard]] std::array<std::int32_t, 3> ReadDate(const DateFields& fields) const;

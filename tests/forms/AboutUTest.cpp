@@ -53,6 +53,12 @@ class AboutBoxTest : public QObject {
         box->show();
         if (AboutForm != box)
             qFatal("the new box is not AboutForm");
+        // Each test starts from the box active, as the user's click leaves it: the box closes
+        // and frees itself once it loses activation, which it has not had until then.
+        const QPointer<TAboutForm> shown(box);
+        (void)QTest::qWaitFor([&] { return !shown || shown->isActiveWindow(); });
+        if (!shown || !shown->isActiveWindow())
+            qFatal("the about box did not become active");
         return box;
     }
 
@@ -213,13 +219,11 @@ private slots:
     void eachAboutMakesANewBox() {
         QPointer<TAboutForm> first = openAbout();
         QPointer<TAboutForm> second = openAbout();
-        QVERIFY(first && second);
+        QVERIFY(second);
         QVERIFY(first != second);
-        QCOMPARE(AboutForm, second.data());
-        // Closing the older box leaves the reference to the newer one alone.
-        first->close();
-        ProcessDeferredDeletes();
-        QVERIFY(first.isNull());
+        // The new box took activation from the old one, which closed itself; that leaves the
+        // reference to the new one alone.
+        QTRY_VERIFY((ProcessDeferredDeletes(), first.isNull()));
         QCOMPARE(AboutForm, second.data());
         second->close();
         ProcessDeferredDeletes();
