@@ -8,11 +8,11 @@ cmake --preset program >/dev/null && cmake --build --preset program
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     cat >&2 <<'MSG'
-Zelvato is built (build/src/zelvato), but there is no display to open its window on:
+Zelvato is built (build/zelvato), but there is no display to open its window on:
 neither DISPLAY nor WAYLAND_DISPLAY is set. Run this command from a desktop session, or
 over ssh with X forwarding (ssh -X). To see the window without a desktop, use a virtual one:
-    xvfb-run -a build/src/zelvato
+    xvfb-run -a build/zelvato
 MSG
     exit 1
 fi
-exec build/src/zelvato
+exec build/zelvato

@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
 start_desktop openbox
 trap stop_desktop EXIT
-build/src/zelvato &
+build/zelvato &
 trap 'kill $!; stop_desktop' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --classname zelvato | head -n1)
 xdotool windowactivate --sync "$window"
