@@ -8,16 +8,28 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
-    qt6-qpa-plugins     # the window on X11 and Wayland
-    libxcb1-dev         # the about box's empty title on X11
-    fonts-wine          # a Tahoma-compatible font for the window
-)
+# control_packages program|all: what debian/control says. "program": the build's own
+# dependencies (not those of the nocheck build profile, which only its tests need) and what the
+# installed program depends on by name; "all": every build dependency, debhelper included.
+control_packages() {
+    awk -v mode="$1" '
+        /^[^ \t]/ { field = tolower(substr($0, 1, index($0, ":") - 1)) }
+        field != "build-depends" && field != "depends" { next }
+        { sub(/^[^ \t][^:]*:/, ""); n = split($0, entries, ",") }
+        { for (i = 1; i <= n; i++) {
+              entry = entries[i]
+              if (entry ~ /\$\{/ || (mode == "program" && entry ~ /<!nocheck>/)) continue
+              gsub(/\([^)]*\)|<[^>]*>|\[[^]]*\]|[ \t]/, "", entry)
+              if (entry == "debhelper-compat") { if (mode == "program") continue; entry = "debhelper" }
+              if (entry != "") print entry } }' debian/control | sort -u
+}
+
+# Debian's build-essential is every package's implied build dependency; of it the build uses the
+# compiler alone.
+mapfile -t packages < <(echo g++; control_packages "${1:-all}")
 [ "${1:-}" = program ] || packages+=(
     clang libclang-rt-14-dev # the fuzz target (libFuzzer)
-    googletest libgtest-dev libbenchmark-dev
+    libbenchmark-dev
     libicu-dev          # the benchmarks compare the engine with ICU
     xvfb xauth          # a virtual display for screenshots and window checks
     openbox icewm xdotool x11-utils # window managers and X tools for the real-desktop tests
@@ -25,10 +37,10 @@ packages=(
     at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 # the screen reader's view (AT-SPI)
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # a real screen reader's speech
     gir1.2-appstream-1.0 # reads the launcher's texts as a software centre does
-    desktop-file-utils  # checks the desktop entry
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
     g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev # checks the Windows-only sources
-    build-essential dpkg-dev debhelper file appstream # builds and checks the Debian package
+    build-essential dpkg-dev file # builds and checks the Debian package (dpkg-buildpackage
+                        # asks for build-essential, implied by every package)
     lintian devscripts autopkgtest # Debian's policy, hardening and installed-package checks
 )
 
@@ -37,10 +49,9 @@ if [ "${1:-}" = "windows" ]; then
     packages+=(
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix # Qt needs the posix thread model
         qt6-base-dev-tools  # moc, uic and rcc of the same Qt version, run on this machine
-        dpkg-dev            # apt-get source (Qt's sources)
         wine wine64         # runs the Windows program and its tests
         icoutils            # reads the executable's icon resources (wrestool)
-        openbox xdotool x11-utils xclip imagemagick # a desktop to drive and photograph
+        xclip imagemagick   # the desktop's clipboard and photographs of it
         zip unzip
         wixl msitools       # builds and reads the Windows Installer package
         osslsigncode openssl # Authenticode signatures, and the throwaway keys that test them
