@@ -7,7 +7,7 @@ set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-21}
 exec dbus-run-session -- bash -c '
-    source "$0/../scripts/lib.sh"
+    source "$0/../harness/desktop.sh"
     start_desktop none
     trap stop_desktop EXIT
     "$1/bench/startup_bench" "$1/bench" "$2"

@@ -11,11 +11,9 @@ set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-15}
 other=${3:+$(realpath "$3")}
-source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/../harness/wine.sh"
+wine_scratch
 start_desktop openbox
-
-scratch=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; stop_desktop; rm -rf "$scratch"' EXIT
 make_wine_prefix "$scratch/wine"
 wineserver -p # one server for the whole run, kept up between starts
 

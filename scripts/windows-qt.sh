@@ -57,8 +57,8 @@ fetch_source() {
     local apt=$work/apt
     rm -rf "$apt" "$work/fetch"
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/fetch"
-    debian_entries deb-src stanzas >"$apt/sources.list.d/debian.sources"
-    debian_entries deb-src lines >"$apt/sources.list.d/debian.list"
+    bash scripts/debian-entries.sh deb-src stanzas >"$apt/sources.list.d/debian.sources"
+    bash scripts/debian-entries.sh deb-src lines >"$apt/sources.list.d/debian.list"
     local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
                    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -qq)
     logged "$work/fetch.log" apt-get "${options[@]}" update

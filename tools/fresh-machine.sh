@@ -42,7 +42,7 @@ command -v mmdebstrap >/dev/null ||
     DEBIAN_FRONTEND=noninteractive logged "$(mktemp)" \
         sh -c 'apt-get update && apt-get install -y --no-install-recommends mmdebstrap'
 # The machine's own Debian entries: the same mirror, suites and components.
-mapfile -t sources < <(debian_entries deb bare)
+mapfile -t sources < <(bash scripts/debian-entries.sh deb bare)
 ((${#sources[@]})) || { echo "fresh-machine.sh: no Debian package source found" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/zelvato-fresh.XXXXXX)
@@ -109,7 +109,7 @@ in_root() {
 
 run_command_shows_the_window() {
     in_root '
-        source scripts/lib.sh
+        source harness/desktop.sh
         start_desktop openbox
         bash scripts/run.sh >/tmp/run.log 2>&1 &
         run=$!

@@ -5,16 +5,16 @@
 #
 #   tools/screenshot-windows.sh [DPI [FOLDER]]   FOLDER: also the about box and an error dialog
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib.sh"
+cd "$(dirname "$0")/.." || exit
+source harness/wine.sh
 dpi=${1:-96}
 extra=${2:-}
 zip=$(ls dist/zelvato-*-win64.zip | head -n1)
 out=docs/screenshot-windows.png
 [ "$dpi" = 96 ] || out=docs/screenshot-windows-${dpi}dpi.png
 
+wine_scratch
 start_desktop openbox
-scratch=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; stop_desktop; rm -rf "$scratch"' EXIT
 make_wine_prefix "$scratch/wine" "$dpi"
 unzip -q "$zip" -d "$scratch"
 app=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'zelvato-*')

@@ -2,7 +2,8 @@
 # Takes docs/screenshot.png: the real window on a virtual display, after one conversion. Needs
 # the plain build (scripts/run.sh) and ImageMagick's import.
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib.sh"
+cd "$(dirname "$0")/.." || exit
+source harness/desktop.sh
 start_desktop openbox
 trap stop_desktop EXIT
 build/zelvato &

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The Debian archive entries the Windows build fetches Qt's source through (debian_entries in
-# scripts/lib.sh), made from apt configurations in each form a Debian 12 machine may have: deb822
-# stanzas with Signed-By (as Debian's container images ship them), one-line entries with and
+# The Debian archive entries the Windows build fetches Qt's source through
+# (scripts/debian-entries.sh), made from apt configurations in each form a Debian 12 machine may
+# have: deb822 stanzas with Signed-By (as Debian's container images ship them), one-line entries with and
 # without options, and both at once. Each time the deb-src entries must be what the machine's
 # deb entries say, with the same options, and apt must read them beside the machine's own
 # entries: an entry for the same archive with other options makes apt refuse every command.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
+entries() { bash "$(dirname "$0")/../../scripts/debian-entries.sh" "$@"; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -82,8 +82,8 @@ check() {
     etc=$(machine "$name" "${forms[@]}")
     parts=$scratch/$name-parts
     mkdir -p "$parts"
-    debian_entries deb-src stanzas "$etc" >"$parts/zelvato-src.sources"
-    debian_entries deb-src lines "$etc" >"$parts/zelvato-src.list"
+    entries deb-src stanzas "$etc" >"$parts/zelvato-src.sources"
+    entries deb-src lines "$etc" >"$parts/zelvato-src.list"
     [ "$(cat "$parts/zelvato-src.sources")" = "$stanzas" ] ||
         fail "$name: the stanzas are"$'\n'"$(cat "$parts/zelvato-src.sources")"
     [ "$(cat "$parts/zelvato-src.list")" = "$lines" ] ||
@@ -111,7 +111,7 @@ check "both forms" deb822 one-line-beside -- "$deb822_src" -- \
     "deb-src [arch=amd64] http://deb.debian.org/debian bookworm-proposed-updates main"
 
 # The bare form (the fresh-machine root's mirrors): every suite a line, no options.
-bare=$(debian_entries deb bare "$(machine bare deb822 one-line-beside)")
+bare=$(entries deb bare "$(machine bare deb822 one-line-beside)")
 expected="deb http://deb.debian.org/debian bookworm main contrib
 deb http://deb.debian.org/debian bookworm-updates main contrib
 deb http://deb.debian.org/debian-security bookworm-security main

@@ -3,11 +3,11 @@
 #
 #   fixture.sh desktop FOLDER WINDOW_MANAGER    a virtual desktop; its display's name appears in
 #                                               FOLDER/DISPLAY (by rename), which the tests read
-#   fixture.sh wine-prefixes PREFIX|DPI|COLOURS...    Wine prefixes (scripts/lib.sh)
+#   fixture.sh wine-prefixes PREFIX|DPI|COLOURS...    Wine prefixes (harness/wine.sh)
 #   fixture.sh unzip ZIP FOLDER                 the zip unpacked into FOLDER
 #   fixture.sh end FOLDER_OR_PREFIX...          ends what the set-up started and removes it
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib.sh"
+source "$(dirname "$0")/../../harness/wine.sh"
 step=$1
 shift
 case $step in

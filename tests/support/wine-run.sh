@@ -9,14 +9,15 @@
 # ZELVATO_WINEPREFIX: ZELVATO_WINE_DPI=144 picks the one whose screen is at 144 dpi, and
 # ZELVATO_WINE_COLOURS=high-contrast-black the one in that colour scheme.
 set -euo pipefail
+source "$(dirname "$0")/../../harness/wine.sh"
 : "${ZELVATO_WINEPREFIX:?run the Windows tests through ctest (scripts/windows.sh test)}"
 dll_dirs=$1
 shift
 
 export WINEPREFIX=$ZELVATO_WINEPREFIX-${ZELVATO_WINE_DPI:-96}${ZELVATO_WINE_COLOURS:+-$ZELVATO_WINE_COLOURS}
 export WINEDEBUG=${WINEDEBUG:--all}
-# Wine takes Windows paths here; Z: is the root of this machine's file system.
-WINEPATH=$(tr ':' '\n' <<<"$dll_dirs" | sed -e 's|/|\\|g' -e 's|^|Z:|' | paste -sd';')
+# Wine takes Windows paths here.
+WINEPATH=$(IFS=: && for dir in $dll_dirs; do wine_path "$dir"; done | paste -sd';')
 export WINEPATH
 # A Qt test's own report does not reach this side's standard output under Wine: it writes it to
 # a file, shown here, so that a failing test says why.
@@ -24,7 +25,7 @@ if x86_64-w64-mingw32-objdump -p "$1" 2>/dev/null | grep 'DLL Name: Qt6Test.dll'
     report=$(mktemp)
     trap 'rm -f "$report"' EXIT
     status=0
-    wine "$@" -o "Z:$(tr / '\\' <<<"$report"),txt" || status=$?
+    wine "$@" -o "$(wine_path "$report"),txt" || status=$?
     cat "$report"
     exit "$status"
 fi

@@ -5,7 +5,7 @@
 #
 # Starts FOLDER/zelvato.exe in the current WINEPREFIX, checks the 48-character caption, types
 # 21 March 2021, reads back 1400/1/1 and Sunday, and closes it with Alt+F4; returns non-zero if
-# anything differs. Needs DISPLAY with a window manager, xdotool, xclip and scripts/lib.sh.
+# anything differs. Needs DISPLAY with a window manager, xdotool, xclip and harness/desktop.sh.
 
 drive_program() {
     local folder=$1 program window caption length failed=0 expected got status

@@ -1,19 +1,17 @@
 # shellcheck shell=bash
 # What the tests of the Windows packages share. Sourced, not run, after `set -euo pipefail`: the
-# helpers of scripts/lib.sh and drive_program, this folder in $here, a scratch folder removed on
+# helpers of harness/wine.sh and drive_program, this folder in $here, a scratch folder removed on
 # exit (with the Wine server of its prefixes), fail, which notes a failure in $failed and goes
 # on, and msiexec.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../../../scripts/lib.sh"
+source "$here/../../../harness/wine.sh"
 source "$here/drive-program.sh"
 : "${DISPLAY:?needs a display with a window manager}"
-scratch=$(mktemp -d)
+wine_scratch
 unset WINEPATH # the DLLs come from the program's folder, nowhere else
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-# msiexec ACTION PACKAGE: Windows Installer, quietly, on a package of this machine (Z: is the
-# host's root in a Wine prefix).
-msiexec() { wine msiexec "$1" "Z:$(realpath "$2" | tr / '\\')" /qn; }
+# msiexec ACTION PACKAGE: Windows Installer, quietly, on a package of this machine.
+msiexec() { wine msiexec "$1" "$(wine_path "$2")" /qn; }

@@ -1,0 +1,49 @@
+# shellcheck shell=bash
+# A virtual desktop: an Xvfb display with a window manager on it, and what a script does on it.
+# Sourced, not run, by the tests' fixtures, the tools and the benchmarks alike.
+
+# start_desktop [WINDOW_MANAGER]: openbox unless told ("none": the bare X server). Exports DISPLAY
+# and leaves the processes' ids in desktop_pids; stop_desktop ends them.
+start_desktop() {
+    local wm=${1:-openbox} n _
+    # The first display number nobody holds: no lock file, no socket, and no abstract socket
+    # (which a server in another file-system root, a chroot, holds on the same network).
+    for n in $(seq 90 199); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] ||
+            grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null || break
+    done
+    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
+    desktop_pids=($!)
+    export DISPLAY=":$n"
+    until_true 5 xdpyinfo || { echo "Xvfb did not start on :$n" >&2; return 1; }
+    [ "$wm" = none ] && return 0
+    "$wm" >/dev/null 2>&1 &
+    desktop_pids+=($!)
+    # The window manager is up once it has claimed the root window's _NET_SUPPORTING_WM_CHECK.
+    until_true 5 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+}
+
+stop_desktop() {
+    [ -n "${desktop_pids[*]:-}" ] || return 0
+    kill "${desktop_pids[@]}" 2>/dev/null || true
+    wait "${desktop_pids[@]}" 2>/dev/null || true
+}
+
+# until_true SECONDS COMMAND...: asks every tenth of a second until the command succeeds.
+until_true() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# type_date YEAR MONTH DAY: into the focused year field, then Space on "=" after the day.
+type_date() {
+    xdotool type --delay 60 "$1"
+    xdotool key Tab && xdotool type --delay 60 "$2"
+    xdotool key Tab && xdotool type --delay 60 "$3"
+    xdotool key Tab space
+}
