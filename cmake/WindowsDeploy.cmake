@@ -7,6 +7,10 @@
 set(ZELVATO_WINDOWS_PACKAGE zelvato-${PROJECT_VERSION}-win64 CACHE INTERNAL "")
 
 install(TARGETS zelvato RUNTIME DESTINATION .)
+# What the zip's reader needs first (the installers leave it out), with Windows' line ends.
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/README.txt.in
+               ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 
 foreach(module Core Gui Widgets)
     install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)

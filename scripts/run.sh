@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 # Only what the program needs, and only the program: the test command brings the rest.
 bash scripts/setup.sh program
-cmake --preset program >/dev/null && cmake --build --preset program
+cmake --workflow --preset program
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     cat >&2 <<'MSG'

@@ -2,25 +2,17 @@
 # Builds Zelvato and runs every test: the plain build, then the engine's fuzz target for a bounded
 # time, then (on CI) the Debian package installed and checked by its autopkgtests, then (on CI)
 # the Windows program under Wine and every package built twice and compared, then every test
-# again under AddressSanitizer and UndefinedBehaviorSanitizer. (The builds: CMakePresets.json.)
+# again under AddressSanitizer and UndefinedBehaviorSanitizer. Each build is a workflow of
+# CMakePresets.json: configured, built and tested.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 bash scripts/setup.sh
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # The plain build is the run command's.
-cmake --preset plain >/dev/null && cmake --build --preset plain
-ctest --preset plain -j "$(nproc)"
-
-# The engine under libFuzzer, from the committed seeds; new inputs go to a scratch folder, and a
-# failing input is kept in the build folder, never in the checkout.
-cmake --preset fuzz >/dev/null && cmake --build --preset fuzz
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-echo "Fuzzing the conversions for ${ZELVATO_FUZZ_SECONDS:=30} s ..."
-LSAN_OPTIONS=suppressions=tests/sanitizers/lsan.supp logged build-fuzz/fuzz.log \
-    build-fuzz/fuzz/conversion_fuzz -max_total_time="$ZELVATO_FUZZ_SECONDS" \
-    -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" fuzz/corpus
-grep -E "^stat::number_of_executed_units" build-fuzz/fuzz.log || true
+cmake --workflow --preset plain
+# The engine under libFuzzer, from the committed seeds, for ZELVATO_FUZZ_SECONDS (30 unless told).
+cmake --workflow --preset fuzz
 
 # What installs system-wide or takes long runs on CI, or when asked for.
 asked() { [ "${CI:-}" = true ] || [ "${!1:-}" = 1 ]; }
@@ -40,5 +32,4 @@ else
 fi
 
 # The sanitizers' options and their one suppression file come with each test's own environment.
-cmake --preset asan >/dev/null && cmake --build --preset asan
-ctest --preset asan -j "$(nproc)"
+cmake --workflow --preset asan

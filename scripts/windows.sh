@@ -54,11 +54,6 @@ sign() { [ -z "${ZELVATO_SIGN_PKCS12:-}" ] || bash scripts/windows-sign.sh "$(ca
 [ -n "${ZELVATO_SIGN_PKCS12:-}" ] ||
     echo "Not signed: set ZELVATO_SIGN_PKCS12 and ZELVATO_SIGN_PASSWORD_FILE to sign the program"
 sign "$stage/$name/zelvato.exe"
-printf '%s\r\n' "Zelvato $version for 64-bit Windows." \
-    "Extract this folder (Extract all...) before starting zelvato.exe: started from inside the" \
-    "zip, Windows finds none of the DLLs beside it. To install it instead, use $name.msi" \
-    "(for all users) or $name-user.msi (for yourself alone, with no administrator rights)." \
-    >"$stage/$name/README.txt"
 # One time and one set of permissions for everything packed, whenever and however it was built.
 find "$stage/$name" -type d -exec chmod 0755 {} +
 find "$stage/$name" -type f -exec chmod 0644 {} +
