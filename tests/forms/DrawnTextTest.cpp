@@ -237,6 +237,21 @@ std::vector<QImage> OneDotRemoved(const QImage& whole, int fontPixels) {
     return damaged;
 }
 
+// A text drawn in Tahoma at the size, as one line in its own direction, and the ink expected of
+// it from its outlines and the font engine's glyphs.
+struct DrawnSample {
+    DrawnSample(const QString& text, int pixels)
+        : font(TahomaFont(pixels)),
+          direction(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight),
+          whole(DrawnLine(text, font, direction)),
+          expected(text, font, direction, whole.devicePixelRatio()) {}
+
+    const QFont font;
+    const Qt::LayoutDirection direction;
+    const QImage whole;
+    const ExpectedInk expected;
+};
+
 } // namespace
 
 class DrawnTextTest : public QObject {
@@ -274,11 +289,8 @@ private slots:
     void theCheckSeesOneLostColumnAndOneLostDot() {
         QFETCH(int, pixels);
         QFETCH(QString, text);
-        const QFont font = TahomaFont(pixels);
-        const Qt::LayoutDirection direction =
-            text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const QImage whole = DrawnLine(text, font, direction);
-        const ExpectedInk expected(text, font, direction, whole.devicePixelRatio());
+        const DrawnSample sample(text, pixels);
+        const auto& [font, direction, whole, expected] = sample;
         QVERIFY2(Whole(expected.compare(whole)),
                  qPrintable(Describe("whole", expected.compare(whole))));
         QVERIFY(!InkTouchesTheEdge(whole));
@@ -319,11 +331,8 @@ private slots:
     void theOutlinesAloneSeeALetterTheEngineLost() {
         QFETCH(int, pixels);
         QFETCH(QString, text);
-        const QFont font = TahomaFont(pixels);
-        const Qt::LayoutDirection direction =
-            text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const QImage whole = DrawnLine(text, font, direction);
-        const ExpectedInk expected(text, font, direction, whole.devicePixelRatio());
+        const DrawnSample sample(text, pixels);
+        const auto& [font, direction, whole, expected] = sample;
         const InkReport wholeReport = expected.compare(whole);
         QVERIFY2(OutlinesWhole(wholeReport), qPrintable(Describe("whole", wholeReport)));
 
