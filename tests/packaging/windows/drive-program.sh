@@ -12,8 +12,17 @@ drive_program() {
     (cd "$folder" && exec wine ./zelvato.exe) &
     program=$!
 
-    window=$(timeout 60 xdotool search --sync --onlyvisible --classname 'zelvato.exe' | head -n1)
-    caption=$(xdotool getwindowname "$window")
+    # xdotool's search ends on an X error when a window it lists is gone before it reads it, as
+    # Wine's windows of the start come and go: ask again until the program's window answers.
+    window= caption=
+    for _ in $(seq 1 600); do
+        window=$(xdotool search --onlyvisible --classname 'zelvato.exe' 2>/dev/null | head -n1) ||
+            true
+        [ -n "$window" ] && caption=$(xdotool getwindowname "$window" 2>/dev/null) && break
+        window=
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "FAIL: no window in 60 s"; kill "$program" 2>/dev/null; return 1; }
     length=$(python3 -c 'import sys; print(len(sys.argv[1]))' "$caption")
     echo "window $window, caption of $length characters"
     if [ "$length" -ne 48 ]; then
@@ -23,17 +32,19 @@ drive_program() {
     fi
 
     xdotool windowactivate --sync "$window"
-    sleep 1
+    until_true 10 sh -c '[ "$(xdotool getactivewindow)" = "$1" ]' sh "$window" ||
+        { echo "FAIL: the window did not become active"; failed=1; }
     # The window opens with the Gregorian year focused; "=" comes after the day in the tab order.
     type_date 2021 3 21
-    sleep 1
 
     # Each result field in turn (the tab order runs from "=" through Edit4 to Edit7), copied
-    # out with Ctrl+Insert and read from the clipboard that Wine shares with the X server.
+    # out with Ctrl+Insert and read from the clipboard that Wine shares with the X server, emptied
+    # before each copy so that a copy that did not happen cannot pass for one.
     for expected in 1400 1 1 Sunday; do
+        printf '' | xclip -selection clipboard
         xdotool key Tab Home shift+End ctrl+Insert
-        sleep 0.5
-        got=$(xclip -o -selection clipboard)
+        until_true 10 sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' || true
+        got=$(xclip -o -selection clipboard 2>/dev/null || true)
         echo "field: $got"
         [ "$got" = "$expected" ] || { echo "FAIL: expected $expected"; failed=1; }
     done
