@@ -77,5 +77,7 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(WindowsKeysTest)
+// A key event asks Qt for the primary keyboard device, which only an application object frees
+// (LeakSanitizer reports it otherwise): the test has one, though it shows nothing.
+QTEST_MAIN(WindowsKeysTest)
 #include "WindowsKeysTest.moc"
