@@ -6,8 +6,13 @@
   msi-fixed.py package-code PACKAGE.msi CODE
                                          the package code (the summary's revision number) set to
                                          CODE (wixl draws a random one)
+  msi-fixed.py dated PACKAGE.msi EPOCH   checks that the package was created and last saved at
+                                         EPOCH (wixl takes both from the clock, which the build
+                                         stops there): fails otherwise
 """
+import datetime
 import hashlib
+import os
 import re
 import subprocess
 import sys
@@ -58,10 +63,26 @@ def package_code(path, code):
         sys.exit(f"msi-fixed: {path} does not read back with package code {new}")
 
 
+def dated(path, epoch):
+    summary = subprocess.run(["msiinfo", "suminfo", path], check=True, capture_output=True,
+                             text=True, env=dict(os.environ, TZ="UTC")).stdout
+    wanted = datetime.datetime.fromtimestamp(int(epoch), datetime.timezone.utc)
+    for field in ("Created", "Last saved"):
+        found = re.search(rf"^{field}: (.*)$", summary, re.M)
+        # msiinfo writes them as ctime() does, in the local time (UTC here).
+        when = found and datetime.datetime.strptime(" ".join(found.group(1).split()),
+                                                    "%a %b %d %H:%M:%S %Y")
+        if when != wanted.replace(tzinfo=None):
+            sys.exit(f"msi-fixed: {path} says {field} {found and found.group(1)}, not "
+                     f"{wanted:%Y-%m-%d %H:%M:%S} UTC (SOURCE_DATE_EPOCH {epoch})")
+
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["directory-ids"] and len(sys.argv) == 3:
         directory_ids(sys.argv[2])
     elif sys.argv[1:2] == ["package-code"] and len(sys.argv) == 4:
         package_code(sys.argv[2], sys.argv[3])
+    elif sys.argv[1:2] == ["dated"] and len(sys.argv) == 4:
+        dated(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)

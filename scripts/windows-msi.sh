@@ -44,9 +44,11 @@ find "$name" -type f ! -path "$name/zelvato.exe" ! -path "$name/README.txt" | LC
 python3 "$root/scripts/msi-fixed.py" directory-ids "$scratch/files.wxs"
 cp "$root/resources/icons/zelvato.ico" "$scratch/"
 # wixl dates the package by the clock: a stopped clock at SOURCE_DATE_EPOCH, when it is set.
+# (faketime's -f takes the time as an absolute one that stands still; without -f the clock only
+# starts there and runs on, so the date would depend on how long wixl takes to read it.)
 clock=()
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-    clock=(env TZ=UTC faketime "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
+    clock=(env TZ=UTC faketime -f "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
 fi
 "${clock[@]}" wixl -a x64 -D Win64=yes -D Scope="$scope" -D Version="$version" \
     -D ProductCode="$product_code" \
@@ -55,3 +57,5 @@ fi
     grep -v -e '^$' -e 'builder.vala.*unimplemented' >&2 || true
 [ -s "$output" ] || { echo "wixl made no package" >&2; exit 1; }
 python3 "$root/scripts/msi-fixed.py" package-code "$output" "$package_code"
+[ -z "${SOURCE_DATE_EPOCH:-}" ] ||
+    python3 "$root/scripts/msi-fixed.py" dated "$output" "$SOURCE_DATE_EPOCH"
