@@ -6,6 +6,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 PATIENCE = 30.0
@@ -27,6 +28,19 @@ def start_program():
     os.chmod(os.path.join(bin_dir, "xdg-open"), 0o755)
     environment = dict(os.environ, PATH=bin_dir + ":" + os.environ["PATH"])
     return subprocess.Popen([os.environ["ZELVATO_PROGRAM"]], env=environment)
+
+
+def stand_in_for_users_orca():
+    """A process that Orca's own search for other Orcas (pgrep -x orca of this user) finds, as it
+    would find the user's screen reader: sleep, started under the name orca."""
+    name = os.path.join(scratch, "stand-in", "orca")
+    os.makedirs(os.path.dirname(name))
+    os.symlink(shutil.which("sleep"), name)
+    stand_in = subprocess.Popen([name, "3600"])
+    # Reaped the moment it ends, so that no dead process of that name stays behind for Orca to
+    # wait on.
+    threading.Thread(target=stand_in.wait, daemon=True).start()
+    return stand_in
 
 
 def opened():

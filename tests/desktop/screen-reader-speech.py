@@ -13,7 +13,7 @@ import sys
 import time
 
 from reader_session import (PATIENCE, failures, finish, key, opened, scratch, start_program,
-                            type_text, wait_for)
+                            stand_in_for_users_orca, type_text, wait_for)
 
 home = os.path.join(scratch, "home")
 log_path = os.path.join(home, "orca-debug.log")
@@ -130,10 +130,21 @@ def line_buffered(file, mode="r", *args, **kwargs):
         kwargs["buffering"] = 1
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered
-sys.argv = ["orca", "--replace", "--debug-file=" + log]
+sys.argv = ["orca", "--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
-orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log_path],
+# Orca refuses to start beside another Orca of the same user, and with --replace it kills every
+# other one, the user's own screen reader among them. So the test's Orca runs in a process
+# namespace of its own: it sees no other Orca, none sees it, and it ends with the namespace.
+# (Root makes the namespace itself; anyone else through a user namespace that maps them to
+# themselves.)
+apart = ["unshare", "--pid", "--mount-proc", "--kill-child"]
+if os.geteuid() != 0:
+    apart.insert(1, "--map-current-user")
+# And an Orca of this user that was running before must run on after: here a stand-in for it,
+# a process named orca as Orca names itself.
+users_orca = stand_in_for_users_orca()
+orca = subprocess.Popen(apart + ["/usr/bin/python3", "-c", ORCA, log_path],
                         env=orca_environment, stdout=subprocess.DEVNULL,
                         stderr=open(os.path.join(home, "orca.err"), "w"))
 speech = Speech(log_path)
@@ -250,4 +261,6 @@ finally:
     if failures and keep:
         shutil.copy(log_path, keep)
         shutil.copy(os.path.join(home, "orca.err"), keep + ".err")
-    finish(program, orca)
+    if users_orca.poll() is not None:
+        failures.append("the test's Orca ended another Orca of this user")
+    finish(program, orca, users_orca)
