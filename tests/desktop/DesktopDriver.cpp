@@ -3,6 +3,7 @@
 #include "DesktopHost.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -78,8 +79,14 @@ QImage SettledOnScreen(const QWidget* window, QRect area) {
 }
 
 void WaitForKeyboard(const QWidget* window) {
-    if (!QTest::qWaitFor([window] { return HoldsTheKeyboard(window); }, kPatience))
-        qFatal("%s never got the keyboard", window->metaObject()->className());
+    // The wait runs the event loop, where the window may close and be destroyed: it is followed
+    // by a guard, and its going is a failure of its own.
+    const QPointer<const QWidget> watched(window);
+    const QByteArray name = window->metaObject()->className();
+    if (!QTest::qWaitFor([&] { return !watched || HoldsTheKeyboard(watched); }, kPatience))
+        qFatal("%s never got the keyboard", name.constData());
+    if (!watched)
+        qFatal("%s closed while it waited for the keyboard", name.constData());
 }
 
 } // namespace zelvato::test

@@ -35,7 +35,8 @@ void TypeDate(const char* year, const char* month, const char* day);
 // caught up with what was drawn.
 [[nodiscard]] QImage SettledOnScreen(const QWidget* window, QRect area);
 
-// Waits until the window holds the keyboard; a fatal test error if it never does.
+// Waits until the window holds the keyboard; a fatal test error if it never does, or if the
+// window closes meanwhile.
 void WaitForKeyboard(const QWidget* window);
 
 } // namespace zelvato::test
