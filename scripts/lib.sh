@@ -12,6 +12,62 @@ as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 # CI builds treat warnings as errors (the presets read this).
 if [ "${CI:-}" = true ]; then export ZELVATO_WERROR=ON; fi
 
+# Everything the scripts keep between runs lives in one folder, each thing under a key made of
+# what it is made from: removing the folder makes the next run cold.
+zelvato_cache=${XDG_CACHE_HOME:-$HOME/.cache}/zelvato
+
+# Every build compiles through the compiler cache (ccache keys each object by the compiler, its
+# arguments and the preprocessed source, so a hit is the object the compiler would make). Paths
+# under the checkout are hashed relative to it, so another clone of the same commit hits too.
+# CMake reads the launchers from the environment when it first configures a build folder; the
+# reproducibility builds leave them out (scripts/reproducible.sh).
+export CCACHE_DIR=$zelvato_cache/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-3G}
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+
+# cache_note TEXT: what the running step of a route found in a cache or had to make (route_step).
+cache_note() { [ -z "${ZELVATO_STEP_NOTES:-}" ] || echo "$*" >>"$ZELVATO_STEP_NOTES"; }
+
+# route_step NAME COMMAND...: one step of a route such as the test command, timed. Its line in
+# $route_table (a file of the build folder, tab-separated: step, seconds, how it went, what
+# caches gave) is written as soon as the step ends, so a failed route still shows where its
+# time went; show_route prints the table. The compiler cache's count of hits is the step's own;
+# a step run beside others (beside=1) compiles nothing through it and reports none.
+route_table=$PWD/build/route-steps.tsv
+route_step() {
+    local name=$1 start=$SECONDS status=0 notes
+    shift
+    notes=$(mktemp)
+    echo "== $name ..."
+    [ -n "${beside:-}" ] || ccache --zero-stats >/dev/null 2>&1 || true
+    ZELVATO_STEP_NOTES=$notes "$@" || status=$?
+    # The compiler cache's own count of this step's compiles, where it made any.
+    [ -n "${beside:-}" ] || ccache --print-stats 2>/dev/null | awk -F'\t' '
+        $1 ~ /_cache_hit$/ { hits += $2 } $1 == "cache_miss" { misses += $2 }
+        END { if (hits + misses) printf "compiler cache: %d of %d hits (%d %%)\n",
+                  hits, hits + misses, 100 * hits / (hits + misses) }' >>"$notes"
+    mkdir -p "$(dirname "$route_table")"
+    # A step may end beside another that runs in the background: one line at a time.
+    { flock 9
+      printf '%s\t%d\t%s\t%s\n' "$name" $((SECONDS - start)) \
+          "$([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")" \
+          "$(paste -sd';' "$notes" | sed 's/;/; /g')" >>"$route_table"
+    } 9>>"$route_table.lock"
+    rm -f "$notes"
+    return "$status"
+}
+
+# show_route: the route's table so far, and its whole time on the clock (steps in the background
+# overlap the others, so the lines add up to more).
+show_route() {
+    [ -f "$route_table" ] || return 0
+    printf '%s\t%d\t\t\n' "the whole route" "$SECONDS" >>"$route_table"
+    echo
+    awk -F'\t' '{ printf "%-58s %3d min %02d s  %-10s %s\n", $1, $2 / 60, $2 % 60, $3, $4 }' \
+        "$route_table"
+    echo "(this table: $route_table)"
+}
+
 # logged LOG COMMAND...: runs the command with its output in LOG; on failure shows its tail.
 logged() {
     local log=$1

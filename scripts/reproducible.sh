@@ -5,6 +5,9 @@
 #   - zelvato.exe, the zip and the .msi from two copies of the sources in folders of different
 #     depth, built minutes apart, with umask 022, UTC and C.UTF-8 for one and umask 002,
 #     Asia/Tehran and fa_IR.UTF-8 for the other (Qt for Windows from the cache);
+#   - with "windows-again", as the test command asks right after scripts/windows.sh has built
+#     them in the checkout: only the second of those two builds, compared with the checkout's
+#     own (what windows.sh left in build-windows/stage and dist/);
 #   - with "qt", asked for by hand as it takes about half an hour more: Qt for Windows itself,
 #     built a second time from nothing, in a scratch cache of another folder, by another user
 #     (a throwaway account), with umask 002, Asia/Tehran and fa_IR.UTF-8; the program staged and
@@ -12,9 +15,13 @@
 # All take SOURCE_DATE_EPOCH from the last commit. A difference is shown with diffoscope and
 # fails.
 #
-#   reproducible.sh [deb] [windows] [qt]      (deb and windows unless told)
+#   reproducible.sh [deb] [windows | windows-again] [qt]      (deb and windows unless told)
+#
+# These builds prove something only if each compiles everything itself: the compiler cache
+# steps aside (with CCACHE_DISABLE, ccache runs the compiler and keeps nothing).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+export CCACHE_DISABLE=1
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(deb windows)
 
@@ -32,6 +39,9 @@ build_windows() {
     echo "Building for Windows in $1 (umask $2, $3, $4) ..."
     (cd "$1" && umask "$2" && TZ=$3 LANG=$4 LC_ALL=$4 logged "$1.log" bash scripts/windows.sh)
 }
+
+# The files compared: the program as staged, the zip and the installers.
+packed() { (cd "$1" && ls build-windows/stage/*/zelvato.exe dist/*.zip dist/*.msi); }
 
 # same FIRST SECOND FILE...: each file the same in both trees, or how the two differ, as far as
 # diffoscope can tell, and failure.
@@ -84,8 +94,14 @@ for part in "${parts[@]}"; do
         second=$work/windows/b/a/folder/further/down/zelvato
         build_windows "$first" 022 UTC C.UTF-8
         build_windows "$second" 002 Asia/Tehran fa_IR.UTF-8
-        same "$first" "$second" $(cd "$first" && ls build-windows/stage/*/zelvato.exe dist/*.zip \
-            dist/*.msi)
+        mapfile -t files < <(packed "$first")
+        same "$first" "$second" "${files[@]}"
+        ;;
+    windows-again)
+        second=$work/windows/b/a/folder/further/down/zelvato
+        build_windows "$second" 002 Asia/Tehran fa_IR.UTF-8
+        mapfile -t files < <(packed "$PWD")
+        same "$PWD" "$second" "${files[@]}"
         ;;
     qt)
         first=$work/qt/a/zelvato
@@ -101,15 +117,16 @@ for part in "${parts[@]}"; do
              "$second (umask 002, Asia/Tehran, fa_IR.UTF-8; about half an hour) ..."
         logged "$second.log" runuser -u "$user" -- env -i HOME="$work/qt/home-$user" \
             PATH="$PATH" XDG_CACHE_HOME="$work/qt/b/cache" TZ=Asia/Tehran LANG=fa_IR.UTF-8 \
-            LC_ALL=fa_IR.UTF-8 SOURCE_DATE_EPOCH="$epoch" \
+            LC_ALL=fa_IR.UTF-8 SOURCE_DATE_EPOCH="$epoch" CCACHE_DISABLE=1 \
             bash -c "umask 002 && cd '$second' && bash scripts/windows.sh"
         grep -E '^  Qt for Windows: (50|100)%' "$second.log" || true
         # Every staged file, the DLLs of both Qt builds among them, and the packages.
-        same "$first" "$second" $(cd "$first" && find build-windows/stage -type f | LC_ALL=C sort) \
-            $(cd "$first" && ls dist/*.zip dist/*.msi)
+        mapfile -t files < <(cd "$first" && find build-windows/stage -type f | LC_ALL=C sort &&
+                             ls dist/*.zip dist/*.msi)
+        same "$first" "$second" "${files[@]}"
         ;;
     *)
-        echo "usage: reproducible.sh [deb] [windows] [qt]" >&2
+        echo "usage: reproducible.sh [deb] [windows | windows-again] [qt]" >&2
         exit 2
         ;;
     esac

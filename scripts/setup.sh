@@ -25,10 +25,10 @@ control_packages() {
 }
 
 # Debian's build-essential is every package's implied build dependency; of it the build uses the
-# compiler alone.
-mapfile -t packages < <(echo g++; control_packages "${1:-all}")
+# compiler alone. Every build compiles through the compiler cache (scripts/lib.sh).
+mapfile -t packages < <(printf '%s\n' g++ ccache; control_packages "${1:-all}")
 [ "${1:-}" = program ] || packages+=(
-    clang libclang-rt-14-dev # the fuzz target (libFuzzer)
+    clang libclang-rt-dev # the fuzz target (libFuzzer)
     libbenchmark-dev
     libicu-dev          # the benchmarks compare the engine with ICU
     xvfb xauth          # a virtual display for screenshots and window checks
@@ -64,7 +64,10 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-((${#missing[@]})) || exit 0
+if ((${#missing[@]} == 0)); then
+    cache_note "apt: nothing to install"
+    exit 0
+fi
 
 # Another apt (a machine's own unattended upgrades) may hold the package manager's locks for a
 # while: wait for it, ten minutes at most, then say what apt said.
@@ -84,3 +87,4 @@ apt_get() {
 echo "Installing: ${missing[*]}"
 apt_get update
 apt_get install -y --no-install-recommends "${missing[@]}"
+cache_note "apt: installed ${#missing[@]} packages"

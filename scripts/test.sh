@@ -4,32 +4,66 @@
 # the Windows program under Wine and every package built twice and compared, then every test
 # again under AddressSanitizer and UndefinedBehaviorSanitizer. Each build is a workflow of
 # CMakePresets.json: configured, built and tested.
+#
+# Each step is timed; at the end (or where the route stops) a table gives each step's time and
+# what it found in a cache, and build/route-steps.tsv keeps it, to compare two runs.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-bash scripts/setup.sh
+rm -f "$route_table"
+# A step left running in the background (its own process group) ends with the route.
+stop_background() { [ -z "${qt_windows:-}" ] || kill -- "-$qt_windows" 2>/dev/null || true; }
+trap 'stop_background; show_route' EXIT
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
-
-# The plain build is the run command's.
-cmake --workflow --preset plain
-# The engine under libFuzzer, from the committed seeds, for ZELVATO_FUZZ_SECONDS (30 unless told).
-cmake --workflow --preset fuzz
 
 # What installs system-wide or takes long runs on CI, or when asked for.
 asked() { [ "${CI:-}" = true ] || [ "${!1:-}" = 1 ]; }
+windows=
+asked ZELVATO_WINDOWS_TEST && windows=windows
+
+route_step "set-up (apt)" bash scripts/setup.sh ${windows:+"$windows"}
+if [ -n "$windows" ]; then
+    # Qt for Windows, when it is not in the cache yet (about a quarter of an hour of both cores),
+    # is built beside the Linux steps at the lowest priority there is: on what they leave idle
+    # (linking, waiting for windows and for apt), never slowing them. Its progress goes to a log.
+    qt_log=$PWD/build/qt-windows.log
+    mkdir -p build
+    echo "Qt for Windows: made or found beside the next steps (progress: $qt_log)"
+    set -m
+    beside=1 route_step "Qt for Windows (beside the steps below, idle priority)" \
+        chrt --idle 0 bash scripts/windows-qt.sh >"$qt_log" 2>&1 &
+    qt_windows=$!
+    set +m
+fi
+# The plain build is the run command's.
+route_step "plain: build and tests" cmake --workflow --preset plain
+# The engine under libFuzzer, from the committed seeds, for ZELVATO_FUZZ_SECONDS (30 unless told).
+route_step "fuzz: build and ${ZELVATO_FUZZ_SECONDS:-30} s of fuzzing" cmake --workflow --preset fuzz
+
 if asked ZELVATO_PACKAGE_TEST; then
-    bash scripts/package-check.sh
+    route_step "Debian package: build, lintian, autopkgtests" bash scripts/package-check.sh
 else
     echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
 fi
-# The first Windows run builds Qt for Windows into a cache outside the checkout (about a quarter
-# of an hour on 2 cores). Then the .deb, zelvato.exe, the zip and the .msi, each built twice.
-if asked ZELVATO_WINDOWS_TEST; then
-    bash scripts/windows.sh test
-    bash scripts/reproducible.sh
+# Then zelvato.exe, the zip and the two .msi with their tests under Wine; then the .deb built
+# twice, and the Windows packages once more, each compared with the first.
+if [ -n "$windows" ]; then
+    waited() {
+        local status=0
+        wait "$qt_windows" || status=$?
+        qt_windows=
+        grep -E '^  Qt for Windows: (50|100)%|^Qt .* (cached|installed) in' "$qt_log" || true
+        [ "$status" -eq 0 ] || tail -n 40 "$qt_log" >&2
+        return "$status"
+    }
+    route_step "Qt for Windows: waiting for it" waited
+    route_step "Windows: build, packages, tests under Wine" bash scripts/windows.sh test
+    route_step "reproducible: the .deb twice (reprotest)" bash scripts/reproducible.sh deb
+    route_step "reproducible: the Windows packages again" \
+        bash scripts/reproducible.sh windows-again
 else
     echo "Skipping the Windows build and its tests under Wine (set ZELVATO_WINDOWS_TEST=1;" \
          "the first run builds Qt for Windows, about a quarter of an hour)"
 fi
 
 # The sanitizers' options and their one suppression file come with each test's own environment.
-cmake --workflow --preset asan
+route_step "sanitizers: build and tests" cmake --workflow --preset asan

@@ -15,9 +15,21 @@ qt_version=6.4.2
 # scripts/reproducible.sh compares differ in folder, user, umask, time zone, locale and time.
 reproducible=(no-insert-timestamp file-prefix-map changelog-time umask-022 C.UTF-8 UTC)
 patches=(qcommonstyle-qhash pcre2-when-regularexpression)
-key=$(printf '%s\n' "$qt_version" "${reproducible[@]}" "${patches[@]}" \
-          "$(cat cmake/qt-windows.cmake cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/zelvato
+# The cache's key: everything the build is made from. The source is the qt6-base that the host's
+# own tools (moc, uic, rcc: qt6-base-dev-tools) were built from, so the two always agree; then
+# the cross compiler and the build tools, this script and what it configures with.
+source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+case $source_version in
+    "$qt_version"*) ;;
+    *) echo "windows-qt.sh: the host's Qt tools are $source_version, not Qt $qt_version" >&2; exit 1 ;;
+esac
+key=$( {
+    printf '%s\n' "$qt_version" "$source_version" "${reproducible[@]}" "${patches[@]}"
+    dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
+        gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 cmake ninja-build
+    cat scripts/windows-qt.sh cmake/qt-windows.cmake cmake/mingw-w64-x86_64.cmake
+} | sha256sum | cut -c1-12)
+cache=$zelvato_cache
 prefix=$cache/qt-$qt_version-mingw64-$key
 
 work=$cache/qt-$qt_version-work-$key
@@ -45,6 +57,7 @@ install_licences() {
 if [ -f "$prefix/.complete" ]; then
     [ -d "$prefix/licenses" ] || install_licences
     echo "Qt $qt_version for Windows: cached in $prefix" >&2
+    cache_note "Qt for Windows: found ($key)"
     echo "$prefix"
     exit 0
 fi
@@ -62,7 +75,8 @@ fetch_source() {
     local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
                    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -qq)
     logged "$work/fetch.log" apt-get "${options[@]}" update
-    (cd "$work/fetch" && logged "$work/fetch.log" apt-get "${options[@]}" source qt6-base)
+    (cd "$work/fetch" &&
+        logged "$work/fetch.log" apt-get "${options[@]}" source "qt6-base=$source_version")
 }
 
 mkdir -p "$work"
@@ -86,6 +100,8 @@ sed -i 's/^\(set_package_properties(WrapPCRE2 PROPERTIES TYPE\) REQUIRED)$/\1 OP
 
 umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
+# The whole build is cached under its key: its objects would only crowd the compiler cache.
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
 export SOURCE_DATE_EPOCH
 map="-ffile-prefix-map=$work/src=/qt-src -ffile-prefix-map=$work/build=/qt-build"
@@ -119,5 +135,8 @@ fi
 logged "$work/install.log" cmake --install "$work/build"
 install_licences
 touch "$prefix/.complete"
+# The build tree (some gigabytes) is of no further use: a change of any input is a new key.
+rm -rf "$work/build"
 echo "Qt $qt_version for Windows installed in $prefix" >&2
+cache_note "Qt for Windows: made ($key)"
 echo "$prefix"
