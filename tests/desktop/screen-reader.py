@@ -33,6 +33,9 @@ def focused():
     return found
 
 
+# Roles are compared as AT-SPI's numbers: the names the library gives them change between its
+# versions (a push button is "push button" to AT-SPI 2.46 and "button" to 2.56), the roles do not.
+# The name is for the reader of the log.
 def describe(node):
     return f"{node.getRoleName()} \"{node.name}\"" + (
         f" ({node.description})" if node.description else "")
@@ -56,7 +59,7 @@ def read_focus(expected_name):
         text = node.queryText().getText(0, -1)
     except NotImplementedError:
         pass
-    if text and node.getRoleName() != "push button":
+    if text and node.getRole() != pyatspi.ROLE_PUSH_BUTTON:
         line += f": {text}"
     print("  " + line)
     return node
@@ -73,7 +76,7 @@ key("Tab"); type_text("3"); read_focus("Gregorian month")
 key("Tab"); type_text("21"); read_focus("Gregorian day")
 key("Tab")
 button = read_focus("=")
-expect(button.getRoleName() == "push button", "\"=\" is no push button")
+expect(button.getRole() == pyatspi.ROLE_PUSH_BUTTON, "\"=\" is no push button")
 expect("onvert" in button.description, "\"=\" has no description of what it does")
 key("Return")
 tab_order = ["Solar Hijri year", "Solar Hijri month", "Solar Hijri day", "Weekday name, English",
@@ -94,7 +97,7 @@ expect(results.get("Weekday name, English") == "Sunday",
 # A screen reader speaks a label in place of the name: only a label that names its field in
 # English, with its calendar where it has one, may label it.
 for node in walk(app):
-    if node.getRoleName() == "text":
+    if node.getRole() == pyatspi.ROLE_TEXT:
         labels = labelled_by(node)
         expect(labels in ([], ["Weekday"]) and (not labels or node.name == "Weekday name, English"),
                f"{node.name!r} is labelled by {labels}")
@@ -106,27 +109,27 @@ key("Tab"); key("BackSpace"); type_text("13")
 key("Tab"); key("Tab")
 read_focus("=")
 key("Return")
-alert = wait_for(lambda: next((n for n in walk(application()) if n.getRoleName() == "alert"),
-                              None), "the error dialog")
-texts = [n.name for n in walk(alert) if n.getRoleName() == "label" and n.name]
+alert = wait_for(lambda: next((n for n in walk(application())
+                               if n.getRole() == pyatspi.ROLE_ALERT), None), "the error dialog")
+texts = [n.name for n in walk(alert) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
 print(f"  {describe(alert)}: {' / '.join(t.replace(chr(13), '').replace(chr(10), ' | ') for t in texts)}")
 expect(any("Invalid month value" in t for t in texts), "the dialog's English text is not read")
 read_focus("OK")
 key("Return")
-wait_for(lambda: not any(n.getRoleName() == "alert" for n in walk(application())),
+wait_for(lambda: not any(n.getRole() == pyatspi.ROLE_ALERT for n in walk(application())),
          "the dialog to close")
 
 print("The about box:")
 key("alt+h")
-wait_for(lambda: any(n.getRoleName() == "menu item" and n.name == "About" and
+wait_for(lambda: any(n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "About" and
                      n.getState().contains(pyatspi.STATE_SHOWING) for n in walk(application())),
          "the Help menu")
 key("a")
 box = wait_for(lambda: next((n for n in walk(application())
-                             if n.getRoleName() == "dialog" and n.name == "About Zelvato"), None),
-               "a dialog named \"About Zelvato\"")
+                             if n.getRole() == pyatspi.ROLE_DIALOG and n.name == "About Zelvato"),
+                            None), "a dialog named \"About Zelvato\"")
 print(f"  {describe(box)}")
-links = [n for n in walk(box) if n.getRoleName() == "link"]
+links = [n for n in walk(box) if n.getRole() == pyatspi.ROLE_LINK]
 expect(len(links) == 1, f"the box has {len(links)} links")
 for link in links:
     action = link.queryAction()
