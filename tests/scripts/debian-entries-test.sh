@@ -4,9 +4,19 @@
 # have: deb822 stanzas with Signed-By (as Debian's container images ship them), one-line entries with and
 # without options, and both at once. Each time the deb-src entries must be what the machine's
 # deb entries say, with the same options, and apt must read them beside the machine's own
-# entries: an entry for the same archive with other options makes apt refuse every command.
+# entries: an entry for the same archive with other options makes apt 2.6 (Debian 12) refuse
+# every command, and apt 3.0 (Debian 13) fetch without the machine's key.
 set -euo pipefail
-entries() { bash "$(dirname "$0")/../../scripts/debian-entries.sh" "$@"; }
+# With "damaged" set, the entries lose their options, as a fault of the script would lose them
+# (the self-check below).
+entries() {
+    if [ -z "${damaged:-}" ]; then
+        bash "$(dirname "$0")/../../scripts/debian-entries.sh" "$@"
+    else
+        bash "$(dirname "$0")/../../scripts/debian-entries.sh" "$@" |
+            sed -e '/^Signed-By:/d' -e 's/ \[[^]]*\]//'
+    fi
+}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -118,14 +128,27 @@ deb http://deb.debian.org/debian-security bookworm-security main
 deb http://deb.debian.org/debian bookworm-proposed-updates main"
 [ "$bare" = "$expected" ] || fail "bare: the lines are"$'\n'"$bare"
 
-# The fault this guards against: a deb-src entry without the machine's Signed-By, read after the
-# machine's entries (apt takes a later entry that leaves Signed-By out as a contradiction).
-parts=$scratch/conflict-parts
-mkdir -p "$parts"
-echo "deb-src http://deb.debian.org/debian bookworm main" >"$parts/zz-deb-src.list"
-if apt_reads "$(machine conflict deb822)" "$parts" >/dev/null; then
-    fail "apt read an entry that contradicts the machine's: this check cannot see the fault"
+# The fault this guards against, entries without the machine's Signed-By: the checks above fail
+# on it, whatever apt makes of such entries.
+checks=5
+# fails_damaged CHECK_ARGUMENTS...: whether that check fails on damaged entries.
+fails_damaged() { (failures=0 damaged=1 && check "$@" >/dev/null && [ "$failures" -gt 0 ]); }
+fails_damaged "damaged stanzas" deb822 -- "$deb822_src" -- "" &&
+    fails_damaged "damaged lines" one-line -- "" -- "$one_line_src" ||
+    fail "entries that lost the machine's options passed: these checks cannot see the fault"
+
+# apt 2.6 itself refuses a later entry that leaves Signed-By out, as a contradiction; apt 3.0
+# reads it (and would fetch the sources unchecked by the machine's key).
+apt_version=$(apt-get --version | awk 'NR == 1 { print $2 }')
+if dpkg --compare-versions "$apt_version" lt 3.0; then
+    checks=$((checks + 1))
+    parts=$scratch/conflict-parts
+    mkdir -p "$parts"
+    echo "deb-src http://deb.debian.org/debian bookworm main" >"$parts/zz-deb-src.list"
+    if apt_reads "$(machine conflict deb822)" "$parts" >/dev/null; then
+        fail "apt $apt_version read an entry that contradicts the machine's"
+    fi
 fi
 
-echo "$((5 - failures)) passed, $failures failed"
+echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
