@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Tries the README's two commands as a new user would, on a fresh Debian 12: makes a Debian 12
+# Tries the README's two commands as a new user would, on a fresh Debian 12 or 13: makes a Debian
 # root with mmdebstrap from the package mirror this machine uses, clones the committed tree into
 # it, and runs there
 #   1. the test command (bash scripts/test.sh), whole;
 #   2. the run command (bash scripts/run.sh) on a virtual display, until the window appears.
 # Prints how long each step took, and leaves nothing behind. Run as root.
 #
-#   tools/fresh-machine.sh [--sources deb822|one-line] [--run-only] [COMMIT]   (HEAD unless told)
+#   tools/fresh-machine.sh [--release bookworm|trixie] [--sources deb822|one-line] [--run-only]
+#                          [COMMIT]              (bookworm, Debian 12, and HEAD unless told)
 #
 # --run-only: the run command alone, first, as a newcomer's first run is: the root then has only
 # the harness's own display tools (Xvfb, openbox, xdotool) besides a minimal Debian and git.
@@ -20,18 +21,23 @@
 # environment goes in.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
-sources_form=deb822 run_only=
+sources_form=deb822 run_only='' release=bookworm
 while [ $# -gt 0 ]; do
     case $1 in
+        --release) release=$2; shift 2 ;;
         --sources) sources_form=$2; shift 2 ;;
         --run-only) run_only=1; shift ;;
         *) break ;;
     esac
 done
+usage="usage: fresh-machine.sh [--release bookworm|trixie] [--sources deb822|one-line] [--run-only] [COMMIT]"
 case $sources_form in
     deb822 | one-line) ;;
-    *) echo "usage: fresh-machine.sh [--sources deb822|one-line] [--run-only] [COMMIT]" >&2
-       exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
+esac
+case $release in
+    bookworm | trixie) ;;
+    *) echo "$usage" >&2; exit 2 ;;
 esac
 commit=$(git rev-parse "${1:-HEAD}")
 if [ "$(id -u)" -ne 0 ]; then
@@ -41,8 +47,10 @@ fi
 command -v mmdebstrap >/dev/null ||
     DEBIAN_FRONTEND=noninteractive logged "$(mktemp)" \
         sh -c 'apt-get update && apt-get install -y --no-install-recommends mmdebstrap'
-# The machine's own Debian entries: the same mirror, suites and components.
-mapfile -t sources < <(bash scripts/debian-entries.sh deb bare)
+# The machine's own Debian entries: the same mirror and components, and its suites for the
+# release asked for (bookworm-updates becomes trixie-updates, and so on).
+mapfile -t sources < <(bash scripts/debian-entries.sh deb bare |
+    awk -v release="$release" '{ sub(/^[a-z]+/, release, $3); print }')
 ((${#sources[@]})) || { echo "fresh-machine.sh: no Debian package source found" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/zelvato-fresh.XXXXXX)
@@ -78,7 +86,7 @@ make_root() {
     local include=git,ca-certificates
     # The run command's window is watched for with the harness's own display tools.
     [ -z "$run_only" ] || include+=,xvfb,xauth,openbox,xdotool,x11-utils
-    mmdebstrap --quiet --variant=minbase --include="$include" bookworm "$root" "${sources[@]}"
+    mmdebstrap --quiet --variant=minbase --include="$include" "$release" "$root" "${sources[@]}"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     if [ "$sources_form" = deb822 ]; then
         local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
@@ -125,7 +133,7 @@ run_command_shows_the_window() {
         wait "$run" 2>/dev/null || true'
 }
 
-echo "A fresh Debian 12 root for $(git log -1 --format='%h %s' "$commit") in $root" \
+echo "A fresh Debian $release root for $(git log -1 --format='%h %s' "$commit") in $root" \
      "(apt sources: $sources_form)"
 all() {
     local status=0
