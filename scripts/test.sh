@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds Zelvato and runs every test: the plain build, then the engine's fuzz target for a bounded
 # time, then (on CI) the Debian package installed and checked by its autopkgtests, then (on CI)
-# the Windows program under Wine and every package built twice and compared, then every test
-# again under AddressSanitizer and UndefinedBehaviorSanitizer. Each build is a workflow of
-# CMakePresets.json: configured, built and tested.
+# the Windows program and its tests under Wine, then every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer. On CI every package is also built a second time and compared. Each
+# build is a workflow of CMakePresets.json: configured, built and tested.
+#
+# Two long steps that compile everything themselves run beside the others at idle priority, on
+# what the others leave of the two cores: Qt for Windows (when not cached) from the start, and
+# the reproducibility builds once the Windows packages are made.
 #
 # Each step is timed; at the end (or where the route stops) a table gives each step's time and
 # what it found in a cache, and build/route-steps.tsv keeps it, to compare two runs.
@@ -11,7 +15,12 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 rm -f "$route_table"
 # A step left running in the background (its own process group) ends with the route.
-stop_background() { [ -z "${qt_windows:-}" ] || kill -- "-$qt_windows" 2>/dev/null || true; }
+stop_background() {
+    local job
+    for job in "${qt_windows:-}" "${reproducible:-}"; do
+        [ -z "$job" ] || kill -- "-$job" 2>/dev/null || true
+    done
+}
 trap 'stop_background; show_route' EXIT
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
@@ -44,8 +53,9 @@ if asked ZELVATO_PACKAGE_TEST; then
 else
     echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
 fi
-# Then zelvato.exe, the zip and the two .msi with their tests under Wine; then the .deb built
-# twice, and the Windows packages once more, each compared with the first.
+# Then zelvato.exe, the zip and the two .msi, and their tests under Wine. Meanwhile the .deb is
+# built twice, and the Windows packages once more, each compared with the first: these builds
+# bypass the compiler cache, and take the cores the tests and the sanitizer build leave idle.
 if [ -n "$windows" ]; then
     waited() {
         local status=0
@@ -56,14 +66,32 @@ if [ -n "$windows" ]; then
         return "$status"
     }
     route_step "Qt for Windows: waiting for it" waited
-    route_step "Windows: build, packages, tests under Wine" bash scripts/windows.sh test
-    route_step "reproducible: the .deb twice (reprotest)" bash scripts/reproducible.sh deb
-    route_step "reproducible: the Windows packages again" \
-        bash scripts/reproducible.sh windows-again
-else
-    echo "Skipping the Windows build and its tests under Wine (set ZELVATO_WINDOWS_TEST=1;" \
-         "the first run builds Qt for Windows, about a quarter of an hour)"
+    route_step "Windows: build and packages" bash scripts/windows.sh with-tests
+    reproducible_log=$PWD/build/reproducible.log
+    echo "Reproducible: built and compared beside the next steps (log: $reproducible_log)"
+    set -m
+    beside=1 route_step "reproducible: the .deb twice, the Windows packages again (beside)" \
+        chrt --idle 0 bash scripts/reproducible.sh deb windows-again >"$reproducible_log" 2>&1 &
+    reproducible=$!
+    set +m
+    route_step "Windows: tests under Wine" ctest --preset windows
 fi
 
 # The sanitizers' options and their one suppression file come with each test's own environment.
 route_step "sanitizers: build and tests" cmake --workflow --preset asan
+
+if [ -n "$windows" ]; then
+    compared() {
+        local status=0
+        wait "$reproducible" || status=$?
+        reproducible=
+        grep -E 'the same twice|^Reproduction successful' "$reproducible_log" || true
+        [ "$status" -eq 0 ] || tail -n 80 "$reproducible_log" >&2
+        return "$status"
+    }
+    route_step "reproducible: waiting for it" compared
+else
+    echo "Skipping the Windows build and its tests under Wine, and the reproducibility builds" \
+         "(set ZELVATO_WINDOWS_TEST=1; the first run builds Qt for Windows, about a quarter of" \
+         "an hour)"
+fi

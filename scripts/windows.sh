@@ -7,6 +7,8 @@
 #
 #   bash scripts/windows.sh          build and pack (the "windows" preset, in build-windows)
 #   bash scripts/windows.sh test     ... then run the Windows tests under Wine
+#   bash scripts/windows.sh with-tests   build the tests with it, and pack, but run none (the
+#                                    test command runs them itself: ctest --preset windows)
 #   bash scripts/windows.sh bench    build and pack with the start-up probes, in
 #                                    build-windows-bench (bench/windows-startup.sh)
 #
@@ -22,9 +24,9 @@ source "$(dirname "$0")/lib.sh"
 # The tests are built only to be run.
 case ${1:-} in
     "") preset=windows ZELVATO_WINDOWS_TESTS=OFF ;;
-    test) preset=windows ZELVATO_WINDOWS_TESTS=ON ;;
+    test | with-tests) preset=windows ZELVATO_WINDOWS_TESTS=ON ;;
     bench) preset=windows-bench ZELVATO_WINDOWS_TESTS=OFF ;;
-    *) echo "usage: windows.sh [test | bench]" >&2; exit 2 ;;
+    *) echo "usage: windows.sh [test | with-tests | bench]" >&2; exit 2 ;;
 esac
 bash scripts/setup.sh windows
 ZELVATO_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
