@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zelvato and runs every test: the plain build, then the engine's fuzz target for a bounded
-# time, then (on CI) the Debian package installed and checked by its autopkgtests, then (on CI)
-# the Windows program and its tests under Wine, then every test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. On CI every package is also built a second time and compared. Each
+# time, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer, then (on CI)
+# the Debian package installed and checked by its autopkgtests, then (on CI) the Windows program
+# and its tests under Wine. On CI every package is also built a second time and compared. Each
 # build is a workflow of CMakePresets.json: configured, built and tested.
 #
 # Two long steps that compile everything themselves run beside the others at idle priority, on
@@ -14,7 +14,8 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 rm -f "$route_table"
-# A step left running in the background (its own process group) ends with the route.
+# A step run in the background gets a process group of its own (set -m) and no terminal to
+# read from; one still running when the route stops ends with it.
 stop_background() {
     local job
     for job in "${qt_windows:-}" "${reproducible:-}"; do
@@ -39,7 +40,7 @@ if [ -n "$windows" ]; then
     echo "Qt for Windows: made or found beside the next steps (progress: $qt_log)"
     set -m
     beside=1 route_step "Qt for Windows (beside the steps below, idle priority)" \
-        chrt --idle 0 bash scripts/windows-qt.sh >"$qt_log" 2>&1 &
+        chrt --idle 0 bash scripts/windows-qt.sh </dev/null >"$qt_log" 2>&1 &
     qt_windows=$!
     set +m
 fi
@@ -47,6 +48,8 @@ fi
 route_step "plain: build and tests" cmake --workflow --preset plain
 # The engine under libFuzzer, from the committed seeds, for ZELVATO_FUZZ_SECONDS (30 unless told).
 route_step "fuzz: build and ${ZELVATO_FUZZ_SECONDS:-30} s of fuzzing" cmake --workflow --preset fuzz
+# The sanitizers' options and their one suppression file come with each test's own environment.
+route_step "sanitizers: build and tests" cmake --workflow --preset asan
 
 if asked ZELVATO_PACKAGE_TEST; then
     route_step "Debian package: build, lintian, autopkgtests" bash scripts/package-check.sh
@@ -55,7 +58,7 @@ else
 fi
 # Then zelvato.exe, the zip and the two .msi, and their tests under Wine. Meanwhile the .deb is
 # built twice, and the Windows packages once more, each compared with the first: these builds
-# bypass the compiler cache, and take the cores the tests and the sanitizer build leave idle.
+# bypass the compiler cache, and take the cores the tests leave idle.
 if [ -n "$windows" ]; then
     waited() {
         local status=0
@@ -71,16 +74,11 @@ if [ -n "$windows" ]; then
     echo "Reproducible: built and compared beside the next steps (log: $reproducible_log)"
     set -m
     beside=1 route_step "reproducible: the .deb twice, the Windows packages again (beside)" \
-        chrt --idle 0 bash scripts/reproducible.sh deb windows-again >"$reproducible_log" 2>&1 &
+        chrt --idle 0 bash scripts/reproducible.sh deb windows-again </dev/null \
+        >"$reproducible_log" 2>&1 &
     reproducible=$!
     set +m
     route_step "Windows: tests under Wine" ctest --preset windows
-fi
-
-# The sanitizers' options and their one suppression file come with each test's own environment.
-route_step "sanitizers: build and tests" cmake --workflow --preset asan
-
-if [ -n "$windows" ]; then
     compared() {
         local status=0
         wait "$reproducible" || status=$?
