@@ -96,6 +96,10 @@ make_root() {
             >"$root/etc/apt/sources.list.d/debian.sources"
         rm "$root/etc/apt/sources.list"
     fi
+    # The root is a mount point of its own, as a machine's root is: a process namespace with its
+    # own /proc (the speech suite's Orca) is refused in a root that is not one.
+    mount --bind "$root" "$root"
+    mounted+=("$root")
     local target
     for target in proc sys dev dev/pts; do
         mount --rbind "/$target" "$root/$target"

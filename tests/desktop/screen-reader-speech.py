@@ -43,8 +43,9 @@ class Speech:
     START = "SPEECH OUTPUT: '"
     END = re.compile(r"'\s*\{'established'")
 
-    def __init__(self, path):
+    def __init__(self, path, speaker):
         self.path = path
+        self.speaker = speaker  # the Orca process that writes the log
         self.offset = 0
         self.pending = ""  # read, not yet taken apart
         self.heard = []    # every utterance so far
@@ -95,12 +96,15 @@ class Speech:
                 print(f"  {what}: " + " | ".join(self.heard[self.read:position]))
                 self.read = position
                 return found
-            if time.monotonic() > end:
+            # What comes after a step stands on it: the walk ends at the first step not heard,
+            # within that step's own time, or at once when Orca itself has ended.
+            ended = self.speaker.poll() is not None
+            if ended or time.monotonic() > end:
                 failures.append(f"{what}: expected {[describe(u) for u in utterances]}, "
-                                f"heard {self.heard[self.read:]}")
+                                f"heard {self.heard[self.read:]}"
+                                + (f"; Orca ended ({self.speaker.returncode})" if ended else ""))
                 print(f"  {what}: NOT HEARD; heard " + " | ".join(self.heard[self.read:]))
-                self.read = len(self.heard)
-                return None
+                raise SystemExit
             time.sleep(0.05)
 
 
@@ -147,7 +151,7 @@ users_orca = stand_in_for_users_orca()
 orca = subprocess.Popen(apart + ["/usr/bin/python3", "-c", ORCA, log_path],
                         env=orca_environment, stdout=subprocess.DEVNULL,
                         stderr=open(os.path.join(home, "orca.err"), "w"))
-speech = Speech(log_path)
+speech = Speech(log_path, orca)
 program = None
 try:
     print("Orca starts:")
@@ -263,4 +267,8 @@ finally:
         shutil.copy(os.path.join(home, "orca.err"), keep + ".err")
     if users_orca.poll() is not None:
         failures.append("the test's Orca ended another Orca of this user")
+    if failures:
+        with open(os.path.join(home, "orca.err"), errors="replace") as err:
+            print("What Orca (and what started it) wrote on its standard error, last lines:")
+            print("".join(err.readlines()[-15:]))
     finish(program, orca, users_orca)
