@@ -57,6 +57,31 @@ route_step() {
     return "$status"
 }
 
+# beside_start VAR NAME LOG COMMAND...: a step of the route run in the background, at the lowest
+# priority there is (on what the other steps leave of the cores), in a process group of its own
+# and with no terminal to read from; its output goes to LOG, its process group into VAR.
+beside_start() {
+    local var=$1 name=$2 log=$3
+    shift 3
+    mkdir -p "$(dirname "$log")"
+    echo "$name: beside the next steps (log: $log)"
+    set -m
+    beside=1 route_step "$name (beside the steps below, idle priority)" chrt --idle 0 "$@" \
+        </dev/null >"$log" 2>&1 &
+    printf -v "$var" %s "$!"
+    set +m
+}
+
+# beside_wait PROCESS LOG PATTERN: waits for such a step; shows the lines of its log that match
+# PATTERN, and its tail if it failed.
+beside_wait() {
+    local process=$1 log=$2 pattern=$3 status=0
+    wait "$process" || status=$?
+    grep -E "$pattern" "$log" || true
+    [ "$status" -eq 0 ] || tail -n 60 "$log" >&2
+    return "$status"
+}
+
 # show_route: the route's table so far, and its whole time on the clock (steps in the background
 # overlap the others, so the lines add up to more).
 show_route() {

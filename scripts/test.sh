@@ -33,16 +33,10 @@ asked ZELVATO_WINDOWS_TEST && windows=windows
 route_step "set-up (apt)" bash scripts/setup.sh ${windows:+"$windows"}
 if [ -n "$windows" ]; then
     # Qt for Windows, when it is not in the cache yet (about a quarter of an hour of both cores),
-    # is built beside the Linux steps at the lowest priority there is: on what they leave idle
-    # (linking, waiting for windows and for apt), never slowing them. Its progress goes to a log.
+    # is built beside the Linux steps: on what they leave idle (linking, waiting for windows and
+    # for apt), never slowing them. Its progress goes to a log.
     qt_log=$PWD/build/qt-windows.log
-    mkdir -p build
-    echo "Qt for Windows: made or found beside the next steps (progress: $qt_log)"
-    set -m
-    beside=1 route_step "Qt for Windows (beside the steps below, idle priority)" \
-        chrt --idle 0 bash scripts/windows-qt.sh </dev/null >"$qt_log" 2>&1 &
-    qt_windows=$!
-    set +m
+    beside_start qt_windows "Qt for Windows" "$qt_log" bash scripts/windows-qt.sh
 fi
 # The plain build is the run command's.
 route_step "plain: build and tests" cmake --workflow --preset plain
@@ -60,34 +54,17 @@ fi
 # built twice, and the Windows packages once more, each compared with the first: these builds
 # bypass the compiler cache, and take the cores the tests leave idle.
 if [ -n "$windows" ]; then
-    waited() {
-        local status=0
-        wait "$qt_windows" || status=$?
-        qt_windows=
-        grep -E '^  Qt for Windows: (50|100)%|^Qt .* (cached|installed) in' "$qt_log" || true
-        [ "$status" -eq 0 ] || tail -n 40 "$qt_log" >&2
-        return "$status"
-    }
-    route_step "Qt for Windows: waiting for it" waited
+    route_step "Qt for Windows: waiting for it" beside_wait "$qt_windows" "$qt_log" \
+        '^  Qt for Windows: (50|100)%|^Qt .* (cached|installed) in'
+    qt_windows=
     route_step "Windows: build and packages" bash scripts/windows.sh with-tests
     reproducible_log=$PWD/build/reproducible.log
-    echo "Reproducible: built and compared beside the next steps (log: $reproducible_log)"
-    set -m
-    beside=1 route_step "reproducible: the .deb twice, the Windows packages again (beside)" \
-        chrt --idle 0 bash scripts/reproducible.sh deb windows-again </dev/null \
-        >"$reproducible_log" 2>&1 &
-    reproducible=$!
-    set +m
+    beside_start reproducible "reproducible: the .deb twice, the Windows packages again" \
+        "$reproducible_log" bash scripts/reproducible.sh deb windows-again
     route_step "Windows: tests under Wine" ctest --preset windows
-    compared() {
-        local status=0
-        wait "$reproducible" || status=$?
-        reproducible=
-        grep -E 'the same twice|^Reproduction successful' "$reproducible_log" || true
-        [ "$status" -eq 0 ] || tail -n 80 "$reproducible_log" >&2
-        return "$status"
-    }
-    route_step "reproducible: waiting for it" compared
+    route_step "reproducible: waiting for it" beside_wait "$reproducible" "$reproducible_log" \
+        'the same twice|^Reproduction successful'
+    reproducible=
 else
     echo "Skipping the Windows build and its tests under Wine, and the reproducibility builds" \
          "(set ZELVATO_WINDOWS_TEST=1; the first run builds Qt for Windows, about a quarter of" \
