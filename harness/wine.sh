@@ -11,18 +11,33 @@ wine_path() { winepath -w "$1" 2>/dev/null; }
 # the colour scheme COLOURS (COLOURS.reg beside this file, or the default). Exports WINEPREFIX.
 make_wine_prefix() {
     export WINEPREFIX=$1 WINEDEBUG=-all
-    local log
-    log=$(mktemp)
     mkdir -p "$(dirname "$1")"
-    wineboot -i >"$log" 2>&1 || { tail -n 60 "$log" >&2; echo "wineboot failed ($log)" >&2; return 1; }
-    rm -f "$log"
+    wine_step "wineboot" wineboot -i
+    # wineboot returns while the prefix's own services still start and write the registry.
+    wineserver -w
     if [ "${2:-96}" != 96 ]; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
+        wine_step "the screen's dpi" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+            /t REG_DWORD /d "$2" /f
     fi
     if [ -n "${3:-}" ]; then
-        wine regedit "$(wine_path "$harness/$3.reg")" >/dev/null 2>&1
+        wine_step "the colours $3" wine regedit "$(wine_path "$harness/$3.reg")"
     fi
     wineserver -w
+}
+
+# wine_step WHAT COMMAND...: runs a step of a prefix's making quietly; if it fails, says which
+# and shows what it printed.
+wine_step() {
+    local what=$1 log status=0
+    shift
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || status=$?
+    if [ "$status" != 0 ]; then
+        tail -n 60 "$log" >&2
+        echo "$WINEPREFIX: $what failed (exit $status)" >&2
+    fi
+    rm -f "$log"
+    return "$status"
 }
 
 # wine_scratch: a scratch folder in $scratch, removed on exit together with the Wine server of
