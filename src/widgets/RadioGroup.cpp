@@ -1,5 +1,6 @@
 #include "RadioGroup.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -32,6 +33,13 @@ RadioGroup::RadioGroup(const QList<QRadioButton*>& buttons, QObject* parent)
         button->installEventFilter(this);
         connect(button, &QRadioButton::toggled, this, &RadioGroup::updateTabStops);
     }
+    // Qt hands the Tab stop to whichever button of the group takes the focus, once the button
+    // has had its focus-in event: a press that ends off the button leaves it focused but not
+    // selected. The selected button takes it back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (buttons_.contains(now))
+            updateTabStops();
+    });
     updateTabStops();
 }
 

@@ -10,8 +10,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -300,70 +298,20 @@ private slots:
         box->close();
     }
 
-    // The link opens the page on a left press and release both on it, as a click; a press that
-    // ends elsewhere, or another button, opens nothing.
-    void linkOpensOnlyOnAClickInsideIt_data() {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QPoint>("releaseOffset"); // from the press, in the label
-        QTest::addColumn<int>("opened");
-        QTest::newRow("pressed and released on it") << int(Qt::LeftButton) << QPoint(2, 1) << 1;
-        QTest::newRow("released to its right") << int(Qt::LeftButton) << QPoint(600, 0) << 0;
-        QTest::newRow("released above it") << int(Qt::LeftButton) << QPoint(0, -40) << 0;
-        QTest::newRow("right button") << int(Qt::RightButton) << QPoint(0, 0) << 0;
-        // A screen reader that sees no pointer move after its click clicks again at once.
-        QTest::newRow("double click") << int(Qt::LeftButton) << QPoint(0, 0) << 1;
-    }
-
-    void linkOpensOnlyOnAClickInsideIt() {
-        QFETCH(int, button);
-        QFETCH(QPoint, releaseOffset);
-        QFETCH(int, opened);
-        test::UrlRecorder recorder;
-        TAboutForm* box = openAbout();
-        QLabel* link = LabelOf(box, "Label2");
-        const QPoint press(3, 3);
-        if (QByteArray(QTest::currentDataTag()) == "double click") {
-            // As a widget gets one: press, release, the second press as a double click, release.
-            QTest::mouseClick(link, Qt::LeftButton, {}, press);
-            QMouseEvent second(QEvent::MouseButtonDblClick, press, link->mapToGlobal(press),
-                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(link, &second);
-            QTest::mouseRelease(link, Qt::LeftButton, {}, press);
-        } else {
-            QTest::mousePress(link, static_cast<Qt::MouseButton>(button), {}, press);
-            QTest::mouseRelease(link, static_cast<Qt::MouseButton>(button), {},
-                                press + releaseOffset);
-        }
-        QCOMPARE(recorder.urls.size(), opened);
-        box->close();
-    }
-
     // From the keyboard the link is the box's one Tab stop: it has the focus when the box opens,
-    // Enter opens the page once, and a held Enter does not open it again. The focus frame shows
-    // once Tab has been pressed in the box, as in a Windows dialog opened with the mouse.
+    // and Enter opens the about page. (What a click and a key are to the link: ClickLabel's suite.)
     void keyboardReachesAndFollowsTheLink() {
         test::UrlRecorder recorder;
         TAboutForm* box = openAbout();
         QVERIFY(QTest::qWaitForWindowActive(box));
         auto* link = LabelOf(box, "Label2");
         QTRY_COMPARE(QApplication::focusWidget(), link);
-        const QImage unframed = link->grab().toImage();
-
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), link);
-        QVERIFY2(link->grab().toImage() != unframed, "no focus frame after Tab");
-
         for (const char* label : {"Label1", "Label3"})
             QCOMPARE(LabelOf(box, label)->focusPolicy(), Qt::NoFocus);
-        QTest::keyClick(link, Qt::Key_Space);
-        QTest::keyClick(link, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(recorder.urls.size(), 0);
         QTest::keyClick(link, Qt::Key_Return);
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl(DecodeHiddenText(AboutWebAddress))});
-        QTest::keyEvent(QTest::KeyAction::Press, link, Qt::Key_Enter, Qt::KeypadModifier);
-        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, QString(), true);
-        QApplication::sendEvent(link, &repeated);
-        QCOMPARE(recorder.urls.size(), 2);
         box->close();
     }
 

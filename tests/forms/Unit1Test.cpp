@@ -49,11 +49,7 @@ QString P(const char* latin) {
 struct ShownDialog {
     bool shown = false;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString title;
-    bool labelFound = false; // the message's label, which the window sets from the left
-    int buttons = 0;
-    bool modal = false;
+    QWidget* owner = nullptr;
 };
 
 // What a screen reader is told while it lives: each time the window's notice appears, with its
@@ -132,11 +128,7 @@ class ConverterWindowTest : public QObject {
                 return;
             dialog.shown = true;
             dialog.text = box->text();
-            dialog.icon = box->icon();
-            dialog.title = box->windowTitle();
-            dialog.labelFound = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            dialog.buttons = static_cast<int>(box->buttons().size());
-            dialog.modal = box->isModal();
+            dialog.owner = box->parentWidget();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         QTest::mouseClick(field<QPushButton>("Button1"), Qt::LeftButton);
@@ -520,13 +512,9 @@ private slots:
         QCOMPARE(dialog.shown, !message.isEmpty());
         if (dialog.shown) {
             QCOMPARE(dialog.text, message);
-            QCOMPARE(dialog.icon, QMessageBox::Critical);
-            QCOMPARE(dialog.title, QStringLiteral("Error"));
-            // The dialog's label is found by Qt's own name for it; should Qt rename it, the
-            // message would no longer be set from the left with room for its ink.
-            QVERIFY(dialog.labelFound);
-            QCOMPARE(dialog.buttons, 1);
-            QVERIFY(dialog.modal);
+            // Over the window, as its own: centred on it, with no taskbar entry of its own.
+            // (What the box is: ErrorBox's suite.)
+            QCOMPARE(dialog.owner, form.get());
         }
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(field(qPrintable(outputs[i]))->text(), result[i]);
