@@ -7,21 +7,3 @@ else()
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
         $<$<BOOL:${ZELVATO_WERROR}>:-Werror>)
 endif()
-
-if(ZELVATO_SANITIZE)
-    if(MSVC)
-        message(FATAL_ERROR "ZELVATO_SANITIZE is for GCC and Clang builds")
-    endif()
-    target_compile_options(zelvato_warnings INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    target_link_options(zelvato_warnings INTERFACE -fsanitize=address,undefined)
-endif()
-
-if(ZELVATO_FUZZ)
-    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        message(FATAL_ERROR "ZELVATO_FUZZ needs Clang (libFuzzer)")
-    endif()
-    target_compile_options(zelvato_warnings INTERFACE
-        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    target_link_options(zelvato_warnings INTERFACE -fsanitize=address,undefined)
-endif()

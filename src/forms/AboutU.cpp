@@ -145,8 +145,9 @@ std::array<ClickLabel*, 3> TAboutForm::Labels() const {
 void TAboutForm::LoadMakerIcon() {
     // From the executable's icon group where executables carry icons (Windows), at the system's
     // default icon size; elsewhere from the program's own resources.
-    makerIcon_ = executableMakerIcon_.load(L"Quorinex") ? executableMakerIcon_.icon()
-                                                          : LoadIconGroup(u"Quorinex");
+    constexpr QStringView kMakerIconGroup = u"Quorinex";
+    makerIcon_ = executableMakerIcon_.load(kMakerIconGroup) ? executableMakerIcon_.icon()
+                                                            : LoadIconGroup(kMakerIconGroup);
 }
 
 void TAboutForm::FreeMakerIcon() {

@@ -3,6 +3,8 @@
 // offers. Each platform implements all of it in a folder of its own (unix/, windows/), which
 // CMake picks; nothing outside these folders asks which platform it runs on.
 
+#include "Announcement.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QString>
@@ -48,9 +50,6 @@ void ShowEmptyTitle(QWidget* window);
 
 // ---- ScreenReaders.cpp ------------------------------------------------------------------------
 
-// What an announcement reports: the outcome of a command, or a new state the user chose.
-enum class Announcement { Result, NewState };
-
 // Tells screen readers the text through the system's own notifications, once the event being
 // handled is done: a focus move that the same handler makes is spoken first, and a screen
 // reader that cuts speech short on a focus change does not cut this off. Where the
@@ -78,7 +77,7 @@ public:
 
     // Loads the group (Windows matches resource names without regard to case); false when the
     // executable has no such group, or no resources at all.
-    bool load(const wchar_t* name);
+    bool load(QStringView name);
     void release();
     [[nodiscard]] QIcon icon() const { return icon_; }
 

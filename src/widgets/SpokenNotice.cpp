@@ -1,6 +1,7 @@
 #include "SpokenNotice.h"
 
 #include "AccessibleFactory.h"
+#include "Platform.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

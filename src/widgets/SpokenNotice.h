@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "Announcement.h"
 
 #include <QString>
 #include <QWidget>

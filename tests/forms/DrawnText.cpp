@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <limits>
 #include <vector>
@@ -283,12 +284,9 @@ void CompareWithEngine(const InkMap& ink, const std::vector<Glyph>& glyphs, QPoi
 
 using Line = std::vector<Glyph>;
 
-// Each glyph of one paragraph, filled from its outline with antialiasing at the drawing's scale;
-// a line each as the paragraph breaks into lines at `wrapWidth` (none when 0).
-std::vector<Line> OutlineGlyphs(const QString& paragraph, const QFont& font,
-                                Qt::LayoutDirection direction, qreal scale, int wrapWidth,
-                                int& lineNumber) {
-    QTextLayout layout(paragraph, font);
+// The paragraph laid out as a field or label lays it out, a line each as it breaks at `wrapWidth`
+// (none when 0).
+void LayOutParagraph(QTextLayout& layout, Qt::LayoutDirection direction, int wrapWidth) {
     QTextOption option;
     option.setTextDirection(direction);
     option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -301,63 +299,90 @@ std::vector<Line> OutlineGlyphs(const QString& paragraph, const QFont& font,
         top += line.height();
     }
     layout.endLayout();
+}
 
+// The glyph's outline, placed, filled with antialiasing at the drawing's scale, in `area`.
+QImage OutlineCoverage(const QPainterPath& placed, qreal scale, const QRect& area) {
+    QImage coverage(area.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    painter.scale(scale, scale);
+    painter.fillPath(placed, Qt::black);
+    painter.end();
+    return coverage;
+}
+
+// The stroke pixels of a glyph's coverage, each with the way its stroke runs (which decides
+// the slack it is given), at their places in the drawing.
+std::vector<StrokePixel> StrokePixels(const QImage& coverage, QPoint areaTopLeft) {
+    const auto stroke = [&coverage](int x, int y) {
+        return coverage.valid(x, y) && qAlpha(coverage.pixel(x, y)) >= kStrokeCoverage;
+    };
+    std::vector<StrokePixel> strokes;
+    for (int y = 0; y < coverage.height(); ++y)
+        for (int x = 0; x < coverage.width(); ++x) {
+            if (!stroke(x, y))
+                continue;
+            const bool vertical = stroke(x, y - 1) && stroke(x, y + 1);
+            const bool horizontal = stroke(x - 1, y) && stroke(x + 1, y);
+            const Slack slack = vertical == horizontal ? Slack::Around
+                                : vertical             ? Slack::Across
+                                                       : Slack::Down;
+            strokes.push_back({areaTopLeft + QPoint(x, y), slack});
+        }
+    return strokes;
+}
+
+// One glyph of a run, from its outline; none for a glyph without one (a space).
+std::optional<Glyph> OutlineGlyph(const QRawFont& raw, quint32 index, QPointF position,
+                                  qreal scale, const QString& name) {
+    QPainterPath path = raw.pathForGlyph(index);
+    if (path.isEmpty())
+        return std::nullopt;
+    const QRectF bounds = path.boundingRect();
+    path.translate(position);
+    const QRect area = QRectF(path.boundingRect().topLeft() * scale,
+                              path.boundingRect().size() * scale)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+    // Hinting may widen a glyph's ink by a pixel or so on each side.
+    constexpr int kMargin = 3;
+    Glyph glyph;
+    glyph.name = name;
+    glyph.font = raw;
+    glyph.index = index;
+    glyph.origin = position * scale;
+    glyph.box = QRectF(bounds.topLeft() * scale, bounds.size() * scale)
+                    .toAlignedRect()
+                    .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    // A glyph too thin for any pixel to be a stroke (an alef, a dot at a small size) is still
+    // compared with the engine's drawing of it.
+    glyph.strokes = StrokePixels(OutlineCoverage(path, scale, area), area.topLeft());
+    return glyph;
+}
+
+// Each glyph of one paragraph, filled from its outline with antialiasing at the drawing's scale;
+// a line each as the paragraph breaks into lines at `wrapWidth` (none when 0).
+std::vector<Line> OutlineGlyphs(const QString& paragraph, const QFont& font,
+                                Qt::LayoutDirection direction, qreal scale, int wrapWidth,
+                                int& lineNumber) {
+    QTextLayout layout(paragraph, font);
+    LayOutParagraph(layout, direction, wrapWidth);
     std::vector<Line> lines;
     for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine textLine = layout.lineAt(i);
         Line glyphs;
         ++lineNumber;
-        for (const QGlyphRun& run : textLine.glyphRuns()) {
-            const QRawFont raw = run.rawFont();
+        for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) {
             const QList<quint32> indexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype k = 0; k < indexes.size(); ++k) {
-                QPainterPath path = raw.pathForGlyph(indexes.at(k));
-                if (path.isEmpty())
-                    continue;
-                const QRectF bounds = path.boundingRect();
-                path.translate(positions.at(k));
-                const QRect area = QRectF(path.boundingRect().topLeft() * scale,
-                                          path.boundingRect().size() * scale)
-                                       .toAlignedRect()
-                                       .adjusted(-1, -1, 1, 1);
-                QImage coverage(area.size(), QImage::Format_Alpha8);
-                coverage.fill(0);
-                QPainter painter(&coverage);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.translate(-area.topLeft());
-                painter.scale(scale, scale);
-                painter.fillPath(path, Qt::black);
-                painter.end();
-
-                // Hinting may widen a glyph's ink by a pixel or so on each side.
-                constexpr int kMargin = 3;
-                Glyph glyph;
-                glyph.name =
+                const QString name =
                     QStringLiteral("line %1, glyph %2").arg(lineNumber).arg(glyphs.size() + 1);
-                glyph.font = raw;
-                glyph.index = indexes.at(k);
-                glyph.origin = positions.at(k) * scale;
-                glyph.box = QRectF(bounds.topLeft() * scale, bounds.size() * scale)
-                                .toAlignedRect()
-                                .adjusted(-kMargin, -kMargin, kMargin, kMargin);
-                const auto stroke = [&coverage](int x, int y) {
-                    return coverage.valid(x, y) && qAlpha(coverage.pixel(x, y)) >= kStrokeCoverage;
-                };
-                for (int y = 0; y < coverage.height(); ++y)
-                    for (int x = 0; x < coverage.width(); ++x) {
-                        if (!stroke(x, y))
-                            continue;
-                        const bool vertical = stroke(x, y - 1) && stroke(x, y + 1);
-                        const bool horizontal = stroke(x - 1, y) && stroke(x + 1, y);
-                        const Slack slack = vertical == horizontal ? Slack::Around
-                                            : vertical             ? Slack::Across
-                                                                   : Slack::Down;
-                        glyph.strokes.push_back({area.topLeft() + QPoint(x, y), slack});
-                    }
-                // A glyph too thin for any pixel to be a stroke (an alef, a dot at a small
-                // size) is still compared with the engine's drawing of it.
-                glyphs.push_back(std::move(glyph));
+                if (auto glyph = OutlineGlyph(run.rawFont(), indexes.at(k), positions.at(k), scale,
+                                              name))
+                    glyphs.push_back(std::move(*glyph));
             }
         }
         lines.push_back(std::move(glyphs));
@@ -379,13 +404,12 @@ long long InkUnder(const InkMap& ink, const std::vector<StrokePixel>& strokes, Q
 }
 
 
-void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scale,
-                 InkReport& report) {
-    std::vector<StrokePixel> all;
-    for (const Glyph& glyph : glyphs)
-        all.insert(all.end(), glyph.strokes.begin(), glyph.strokes.end());
-    if (all.empty())
-        return;
+// Where the whole line's strokes match the drawing best: first with a sample of some hundred
+// stroke pixels over every place, a few pixels beyond the edges (so that a line cut off by an
+// edge is still found), then with all of them around the few best places, by the ink right
+// under them. The slack lets neighbouring places cover as many stroke pixels, and a line let to
+// drift by its slack could lend a lost letter's strokes the ink of the letter beside it.
+QPoint BestLineShift(const InkMap& ink, const std::vector<StrokePixel>& all) {
     int minX = std::numeric_limits<int>::max(), maxX = std::numeric_limits<int>::min();
     int minY = minX, maxY = maxX;
     for (const auto& [p, slack] : all) {
@@ -394,16 +418,11 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scal
         minY = std::min(minY, p.y());
         maxY = std::max(maxY, p.y());
     }
-
-    // Where the whole line matches the drawing best; a few pixels beyond the edges, so that a
-    // line cut off by an edge is still found.
     constexpr int kBeyond = 4;
     const int xFrom = std::min(-minX - kBeyond, ink.width() - 1 - maxX + kBeyond);
     const int xTo = std::max(-minX - kBeyond, ink.width() - 1 - maxX + kBeyond);
     const int yFrom = std::min(-minY - kBeyond, ink.height() - 1 - maxY + kBeyond);
     const int yTo = std::max(-minY - kBeyond, ink.height() - 1 - maxY + kBeyond);
-    // First with a sample of some hundred stroke pixels, then with all of them around the few
-    // best places.
     std::vector<StrokePixel> sample;
     for (std::size_t i = 0; i < all.size(); i += std::max<std::size_t>(1, all.size() / 128))
         sample.push_back(all[i]);
@@ -420,9 +439,6 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scal
             if (candidates.size() > kCandidates)
                 candidates.pop_back();
         }
-    // Of those, the place where the most ink lies right under the strokes: the slack lets
-    // neighbouring places cover as many stroke pixels, and a line let to drift by its slack
-    // could lend a lost letter's strokes the ink of the letter beside it.
     QPoint best;
     std::pair<int, long long> bestScore{-1, -1};
     for (const auto& [score, around] : candidates)
@@ -437,9 +453,16 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scal
                     best = shift;
                 }
             }
+    return best;
+}
 
-    // Then each glyph's outline within a pixel of there, the nearest place first: hinting may
-    // round a glyph's position the other way than the outlines' layout does.
+// Each glyph's outline within a pixel of the line's place, the nearest place first (hinting may
+// round a glyph's position the other way than the outlines' layout does), again by the ink
+// right under its strokes: with the slack on top, a glyph let to move by its best cover could
+// reach two pixels over, onto the stem of the letter beside it. Its lost stroke pixels go into
+// the report.
+void CompareGlyphStrokes(const InkMap& ink, const std::vector<Glyph>& glyphs, QPoint lineShift,
+                         InkReport& report) {
     static constexpr QPoint kNearFirst[] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
                                             {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     int worstLoss = 0;
@@ -447,15 +470,13 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scal
         ++report.glyphs;
         if (glyph.strokes.empty())
             continue;
-        // Again by the ink right under its strokes: with the slack on top, a glyph let to move
-        // by its best cover could reach two pixels over, onto the stem of the letter beside it.
-        QPoint glyphShift = best;
+        QPoint glyphShift = lineShift;
         long long glyphScore = -1;
         for (QPoint near : kNearFirst)
-            if (const long long score = InkUnder(ink, glyph.strokes, best + near);
+            if (const long long score = InkUnder(ink, glyph.strokes, lineShift + near);
                 score > glyphScore) {
                 glyphScore = score;
-                glyphShift = best + near;
+                glyphShift = lineShift + near;
             }
         std::vector<QPoint> lost;
         for (const StrokePixel& p : glyph.strokes) {
@@ -471,7 +492,17 @@ void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scal
             report.worstGlyph = glyph.name;
         }
     }
+}
 
+void CompareLine(const InkMap& ink, const std::vector<Glyph>& glyphs, qreal scale,
+                 InkReport& report) {
+    std::vector<StrokePixel> all;
+    for (const Glyph& glyph : glyphs)
+        all.insert(all.end(), glyph.strokes.begin(), glyph.strokes.end());
+    if (all.empty())
+        return;
+    const QPoint best = BestLineShift(ink, all);
+    CompareGlyphStrokes(ink, glyphs, best, report);
     CompareWithEngine(ink, glyphs, best, scale, report);
 }
 

@@ -3,7 +3,7 @@
 namespace zelvato {
 
 // Executables here carry no icon resources.
-bool ExecutableIcon::load(const wchar_t* /*name*/) {
+bool ExecutableIcon::load(QStringView /*name*/) {
     return false;
 }
 
