@@ -2,6 +2,7 @@
 # Windows programs under Wine, on the virtual desktop of desktop.sh. Sourced, not run, by the
 # tests, the tools and the benchmarks alike.
 harness=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=harness/desktop.sh
 source "$harness/desktop.sh"
 
 # wine_path FILE: the file's Windows path in the current prefix, as Wine's own winepath gives it.
@@ -31,7 +32,8 @@ wine_step() {
     local what=$1 log status=0
     shift
     log=$(mktemp)
-    "$@" >"$log" 2>&1 || status=$?
+    # With Wine's own errors, which only a failure shows.
+    WINEDEBUG=-all,err+all "$@" >"$log" 2>&1 || status=$?
     if [ "$status" != 0 ]; then
         tail -n 60 "$log" >&2
         echo "$WINEPREFIX: $what failed (exit $status)" >&2

@@ -23,13 +23,19 @@ wine-prefixes)
         echo "Making the Wine prefix $prefix ($dpi dpi${colours:+, $colours}) ..."
         rm -rf "$prefix"
         make_wine_prefix "$prefix" "$dpi" "$colours"
+        # One server for the prefix while the tests run, kept up between them, with the
+        # services the prefix's making started: no test meets a server that is just ending.
+        wineserver -p </dev/null >/dev/null 2>&1
     done ;;
 unzip)
     rm -rf "$2" && mkdir -p "$2"
     unzip -q "$1" -d "$2" ;;
 end)
     for place; do
-        [ ! -f "$place/pids" ] || kill $(cat "$place/pids") 2>/dev/null || true
+        if [ -f "$place/pids" ]; then
+            read -ra pids <"$place/pids"
+            kill "${pids[@]}" 2>/dev/null || true
+        fi
         [ ! -f "$place/system.reg" ] || WINEPREFIX=$place wineserver -k 2>/dev/null || true
         rm -rf "$place"
     done ;;
