@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-21}
+# shellcheck disable=SC2016 # the inner shell expands it
 exec dbus-run-session -- bash -c '
     source "$0/../harness/desktop.sh"
     start_desktop none

@@ -29,6 +29,7 @@ control_packages() {
 mapfile -t packages < <(printf '%s\n' g++ ccache; control_packages "${1:-all}")
 [ "${1:-}" = program ] || packages+=(
     clang libclang-rt-dev # the fuzz target (libFuzzer)
+    clang-format shellcheck # the style check
     libbenchmark-dev
     libicu-dev          # the benchmarks compare the engine with ICU
     xvfb xauth          # a virtual display for screenshots and window checks

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Zelvato and runs every test: the plain build, then the engine's fuzz target for a bounded
-# time, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer, then (on CI)
+# Builds Zelvato and runs every test: the style check, the plain build, then the engine's fuzz
+# target for a bounded time, the benchmarks each run once, briefly, then every test again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then (on CI)
 # the Debian package installed and checked by its autopkgtests, then (on CI) the Windows program
 # and its tests under Wine. On CI every package is also built a second time and compared. Each
 # build is a workflow of CMakePresets.json: configured, built and tested.
@@ -38,10 +39,13 @@ if [ -n "$windows" ]; then
     qt_log=$PWD/build/qt-windows.log
     beside_start qt_windows "Qt for Windows" "$qt_log" bash scripts/windows-qt.sh
 fi
+route_step "style: clang-format and shellcheck" bash scripts/style-check.sh
 # The plain build is the run command's.
 route_step "plain: build and tests" cmake --workflow --preset plain
 # The engine under libFuzzer, from the committed seeds, for ZELVATO_FUZZ_SECONDS (30 unless told).
 route_step "fuzz: build and ${ZELVATO_FUZZ_SECONDS:-30} s of fuzzing" cmake --workflow --preset fuzz
+# Each benchmark runs once, briefly, so that they keep building and running; bench/ times them.
+route_step "benchmarks: build and one short run each" cmake --workflow --preset bench
 # The sanitizers' options and their one suppression file come with each test's own environment.
 route_step "sanitizers: build and tests" cmake --workflow --preset asan
 
@@ -59,8 +63,11 @@ if [ -n "$windows" ]; then
     qt_windows=
     route_step "Windows: build and packages" bash scripts/windows.sh with-tests
     reproducible_log=$PWD/build/reproducible.log
-    beside_start reproducible "reproducible: the .deb twice, the Windows packages again" \
-        "$reproducible_log" bash scripts/reproducible.sh deb windows-again
+    # The .deb that the package check built serves as the first of its pair.
+    deb=deb
+    asked ZELVATO_PACKAGE_TEST && deb='deb-again'
+    beside_start reproducible "reproducible: the .deb and the Windows packages again" \
+        "$reproducible_log" bash scripts/reproducible.sh "$deb" windows-again
     route_step "Windows: tests under Wine" ctest --preset windows
     route_step "reproducible: waiting for it" beside_wait "$reproducible" "$reproducible_log" \
         'the same twice|^Reproduction successful'

@@ -47,10 +47,10 @@ install_licences() {
                rfc6234 sha1 sha3 tinycbor zlib; do
         mkdir -p "$licences/3rdparty/$lib"
         cp "$work/src/src/3rdparty/$lib/qt_attribution.json" "$licences/3rdparty/$lib/"
-        for file in $(grep -ho '"LicenseFile": *"[^"]*"' \
-                          "$work/src/src/3rdparty/$lib/qt_attribution.json" | cut -d'"' -f4); do
-            cp "$work/src/src/3rdparty/$lib/$file" "$licences/3rdparty/$lib/"
-        done
+        grep -ho '"LicenseFile": *"[^"]*"' "$work/src/src/3rdparty/$lib/qt_attribution.json" |
+            cut -d'"' -f4 | while read -r file; do
+                cp "$work/src/src/3rdparty/$lib/$file" "$licences/3rdparty/$lib/"
+            done
     done
 }
 

@@ -120,6 +120,7 @@ in_root() {
 }
 
 run_command_shows_the_window() {
+    # shellcheck disable=SC2016 # the inner shell expands it
     in_root '
         source harness/desktop.sh
         start_desktop openbox

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.." || exit
 source harness/wine.sh
 dpi=${1:-96}
 extra=${2:-}
-zip=$(ls dist/zelvato-*-win64.zip | head -n1)
+zips=(dist/zelvato-*-win64.zip)
+zip=${zips[0]}
 out=docs/screenshot-windows.png
 [ "$dpi" = 96 ] || out=docs/screenshot-windows-${dpi}dpi.png
 

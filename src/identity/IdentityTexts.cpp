@@ -7,6 +7,8 @@ namespace zelvato {
 
 namespace {
 
+// Rows of six, as tools/hide_text.py prints them, so that a text hidden anew is pasted unchanged.
+// clang-format off
 constexpr std::array<std::int32_t, 48> kMainCaption = {
     -1202848331, 1576336832, 682294727, -587203119, -219218500, 1016266191,
     -1858339382, -1848443525, 1861090696, -178324101, -228983390, 1792474573,
@@ -87,6 +89,7 @@ constexpr std::array<std::int32_t, 23> kAboutBuildLine = {
     -464408796, -1581863216, -386355482, -2026524976, -766071082, -941117744,
     -30626061, 2142219995, -990531877, 436186850, -149836064,
 };
+// clang-format on
 
 } // namespace
 

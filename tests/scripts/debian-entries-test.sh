@@ -131,11 +131,17 @@ deb http://deb.debian.org/debian bookworm-proposed-updates main"
 # The fault this guards against, entries without the machine's Signed-By: the checks above fail
 # on it, whatever apt makes of such entries.
 checks=5
-# fails_damaged CHECK_ARGUMENTS...: whether that check fails on damaged entries.
-fails_damaged() { (failures=0 damaged=1 && check "$@" >/dev/null && [ "$failures" -gt 0 ]); }
-fails_damaged "damaged stanzas" deb822 -- "$deb822_src" -- "" &&
-    fails_damaged "damaged lines" one-line -- "" -- "$one_line_src" ||
+# fails_damaged CHECK_ARGUMENTS...: whether that check fails on damaged entries. Its failures are
+# its own (a local of its own that check's fail counts), not the run's.
+fails_damaged() {
+    local failures=0 damaged=1
+    check "$@" >/dev/null
+    [ "$failures" -gt 0 ]
+}
+if ! fails_damaged "damaged stanzas" deb822 -- "$deb822_src" -- "" ||
+    ! fails_damaged "damaged lines" one-line -- "" -- "$one_line_src"; then
     fail "entries that lost the machine's options passed: these checks cannot see the fault"
+fi
 
 # apt 2.6 itself refuses a later entry that leaves Signed-By out, as a contradiction; apt 3.0
 # reads it (and would fetch the sources unchecked by the machine's key).

@@ -14,7 +14,7 @@ drive_program() {
 
     # xdotool's search ends on an X error when a window it lists is gone before it reads it, as
     # Wine's windows of the start come and go: ask again until the program's window answers.
-    window= caption=
+    window='' caption=''
     for _ in $(seq 1 600); do
         window=$(xdotool search --onlyvisible --classname 'zelvato.exe' 2>/dev/null | head -n1) ||
             true
@@ -32,6 +32,7 @@ drive_program() {
     fi
 
     xdotool windowactivate --sync "$window"
+    # shellcheck disable=SC2016 # the inner shell expands it
     until_true 10 sh -c '[ "$(xdotool getactivewindow)" = "$1" ]' sh "$window" ||
         { echo "FAIL: the window did not become active"; failed=1; }
     # The window opens with the Gregorian year focused; "=" comes after the day in the tab order.
@@ -43,6 +44,7 @@ drive_program() {
     for expected in 1400 1 1 Sunday; do
         printf '' | xclip -selection clipboard
         xdotool key Tab Home shift+End ctrl+Insert
+        # shellcheck disable=SC2016 # the inner shell expands it
         until_true 10 sh -c '[ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]' || true
         got=$(xclip -o -selection clipboard 2>/dev/null || true)
         echo "field: $got"

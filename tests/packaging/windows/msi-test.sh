@@ -62,6 +62,7 @@ products() {
 packed() {
     local g=${1//[\{\}-]/}
     printf '%s%s%s' "$(rev <<<"${g:0:8}")" "$(rev <<<"${g:8:4}")" "$(rev <<<"${g:12:4}")"
+    # shellcheck disable=SC2001 # a swap of each pair is beyond bash's own substitution
     sed 's/\(.\)\(.\)/\2\1/g' <<<"${g:16}"
 }
 property() { msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' -v p="$1" '$1 == p { print $2 }'; }
