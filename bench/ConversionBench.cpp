@@ -34,7 +34,8 @@ struct Day {
 const std::vector<Day>& WindowDays() {
     static const std::vector<Day> days = [] {
         std::vector<Day> out;
-        for (GregorianDate d = SolarHijriEpoch; d <= GregorianUpperLimit; d += std::chrono::days{1}) {
+        for (GregorianDate d = SolarHijriEpoch; d <= GregorianUpperLimit;
+             d += std::chrono::days{1}) {
             const GregorianYmd g = DecodeDate(d);
             out.push_back({g, ConvertGregorianToSolarHijri(g.Year, g.Month, g.Day)});
         }
@@ -57,11 +58,11 @@ public:
     YearStartLookup() {
         // First day of each year 1304..1407, found once with the engine itself.
         for (int i = 0; i < 104; ++i)
-            start_[static_cast<std::size_t>(i)] = static_cast<int>(
-                (1304 + i <= 1406 ? ConvertSolarHijriToGregorian(1304 + i, 1, 1)
-                                  : GregorianUpperLimit + std::chrono::days{1})
-                    .time_since_epoch()
-                    .count());
+            start_[static_cast<std::size_t>(i)] =
+                static_cast<int>((1304 + i <= 1406 ? ConvertSolarHijriToGregorian(1304 + i, 1, 1)
+                                                   : GregorianUpperLimit + std::chrono::days{1})
+                                     .time_since_epoch()
+                                     .count());
     }
 
     TSolarHijriDate FromGregorian(const GregorianYmd& g) const {
@@ -138,8 +139,8 @@ void Zelvato_GregorianToSolarHijri(benchmark::State& state) {
 }
 void Zelvato_SolarHijriToGregorian(benchmark::State& state) {
     RunOverWindow(state, [](const Day& d) {
-        return DecodeDate(ConvertSolarHijriToGregorian(d.solarHijri.Year, d.solarHijri.Month,
-                                                       d.solarHijri.Day));
+        return DecodeDate(
+            ConvertSolarHijriToGregorian(d.solarHijri.Year, d.solarHijri.Month, d.solarHijri.Day));
     });
 }
 void Lookup_GregorianToSolarHijri(benchmark::State& state) {

@@ -65,7 +65,8 @@ void ConversionsAndModeSwitches() {
     QCoreApplication::processEvents();
     const long after = ResidentKilobytes();
     std::printf("10,000 conversions and mode switches: resident memory %ld KiB before, %ld KiB "
-                "after (%+ld KiB)\n", before, after, after - before);
+                "after (%+ld KiB)\n",
+                before, after, after - before);
 }
 
 } // namespace

@@ -46,14 +46,16 @@ Sample RunOnce(const std::string& program, const char* platform) {
     std::string out;
     char buffer[64];
     ssize_t n = 0;
-    while (out.find("painted") == std::string::npos && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+    while (out.find("painted") == std::string::npos &&
+           (n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
         out.append(buffer, static_cast<std::size_t>(n));
     const auto painted = std::chrono::steady_clock::now();
     close(pipeFds[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    if (out.find("painted") == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (out.find("painted") == std::string::npos || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s did not paint on %s\n", program.c_str(), platform);
         std::exit(1);
     }
@@ -100,8 +102,9 @@ void Compare(const std::string& dir, const char* platform, int runs) {
     std::printf("%s, %d starts each (min / median / max):\n", platform, runs);
     for (int p = 0; p < kProbes; ++p) {
         const Stats t = Summary(time[p]), m = Summary(memory[p]);
-        std::printf("  %-15s first frame %6.1f / %6.1f / %6.1f ms   peak RSS %6.0f / %6.0f / %6.0f KiB\n",
-                    labels[p], t.min, t.median, t.max, m.min, m.median, m.max);
+        std::printf(
+            "  %-15s first frame %6.1f / %6.1f / %6.1f ms   peak RSS %6.0f / %6.0f / %6.0f KiB\n",
+            labels[p], t.min, t.median, t.max, m.min, m.median, m.max);
     }
     for (int p = 1; p < kProbes; ++p) {
         const Stats t = RatioSummary(time[0], time[p]), m = RatioSummary(memory[0], memory[p]);

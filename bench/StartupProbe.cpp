@@ -69,8 +69,8 @@ public:
             edit->setFont(TahomaFont(13));
             QPalette colours = edit->palette();
             colours.setColor(QPalette::Base, ++n <= 3 ? QColor(Qt::white) : face);
-            colours.setColor(QPalette::Text, n <= 3 ? QColor(Qt::black)
-                                                    : palette().color(QPalette::ButtonText));
+            colours.setColor(QPalette::Text,
+                             n <= 3 ? QColor(Qt::black) : palette().color(QPalette::ButtonText));
             edit->setPalette(colours);
         }
         for (const zelvato::HiddenText* text : {&zelvato::StatusPanel1, &zelvato::StatusPanel2}) {
@@ -96,8 +96,9 @@ int main(int argc, char* argv[]) {
     SameWindow window;
 #elif defined(ZELVATO_PROBE_LABEL)
     // "Gregorian to Solar Hijri" in Persian
-    QLabel window(QString::fromUtf8("\u0645\u06CC\u0644\u0627\u062F\u06CC \u0628\u0647 "
-                                    "\u0647\u062C\u0631\u06CC \u062E\u0648\u0631\u0634\u06CC\u062F\u06CC"));
+    QLabel window(
+        QString::fromUtf8("\u0645\u06CC\u0644\u0627\u062F\u06CC \u0628\u0647 "
+                          "\u0647\u062C\u0631\u06CC \u062E\u0648\u0631\u0634\u06CC\u062F\u06CC"));
 #else
     zelvato::SetUpApplication();
     zelvato::TForm1 window;

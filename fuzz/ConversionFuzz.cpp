@@ -46,8 +46,11 @@ std::u16string DecodeLenientUtf8(const std::uint8_t* data, std::size_t size) {
     std::size_t i = 0;
     while (i < size) {
         const std::uint8_t lead = data[i];
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                 : (lead >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
         bool valid = length != 0 && i + length <= size;
         for (std::size_t k = 1; valid && k < length; ++k)
             valid = (data[i + k] & 0xC0) == 0x80;
@@ -129,7 +132,8 @@ void CheckDayNamedByInput(const std::uint8_t* data, std::size_t size) {
     std::uint32_t hash = 2166136261u; // FNV-1a
     for (std::size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 16777619u;
-    const auto windowDays = static_cast<std::uint32_t>((GregorianUpperLimit - SolarHijriEpoch).count() + 1);
+    const auto windowDays =
+        static_cast<std::uint32_t>((GregorianUpperLimit - SolarHijriEpoch).count() + 1);
     const GregorianDate date = SolarHijriEpoch + std::chrono::days{hash % windowDays};
     const GregorianYmd g = DecodeDate(date);
     const TSolarHijriDate sh = ConvertGregorianToSolarHijri(g.Year, g.Month, g.Day);
@@ -159,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const std::u16string_view field : fields) {
-        if (ToPersianDigits(field).size() != field.size() || ToLatinDigits(field).size() != field.size())
+        if (ToPersianDigits(field).size() != field.size() ||
+            ToLatinDigits(field).size() != field.size())
             Fail("shaping changed the length");
         if (!HasArabicDigits(field) && ToLatinDigits(ToPersianDigits(field)) != field)
             Fail("Latin digits do not survive a round trip", std::u16string(field));

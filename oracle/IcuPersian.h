@@ -22,8 +22,8 @@ class IcuPersian {
 public:
     IcuPersian() {
         UErrorCode status = U_ZERO_ERROR;
-        calendar_.reset(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(),
-                                                      icu::Locale("fa_IR@calendar=persian"), status));
+        calendar_.reset(icu::Calendar::createInstance(
+            icu::TimeZone::getGMT()->clone(), icu::Locale("fa_IR@calendar=persian"), status));
         if (U_FAILURE(status) || !calendar_) {
             std::fprintf(stderr, "ICU Persian calendar unavailable: %s\n", u_errorName(status));
             std::exit(1);
@@ -32,9 +32,10 @@ public:
 
     TSolarHijriDate FromGregorian(const GregorianYmd& g) {
         UErrorCode status = U_ZERO_ERROR;
-        calendar_->setTime(static_cast<UDate>(EncodeDate(g.Year, g.Month, g.Day).time_since_epoch().count()) *
-                               U_MILLIS_PER_DAY,
-                           status);
+        calendar_->setTime(
+            static_cast<UDate>(EncodeDate(g.Year, g.Month, g.Day).time_since_epoch().count()) *
+                U_MILLIS_PER_DAY,
+            status);
         return {calendar_->get(UCAL_YEAR, status), calendar_->get(UCAL_MONTH, status) + 1,
                 calendar_->get(UCAL_DATE, status)};
     }
@@ -44,7 +45,8 @@ public:
         calendar_->clear();
         calendar_->set(sh.Year, sh.Month - 1, sh.Day);
         const UDate millis = calendar_->getTime(status);
-        return DecodeDate(std::chrono::sys_days{std::chrono::days{static_cast<int>(millis / U_MILLIS_PER_DAY)}});
+        return DecodeDate(
+            std::chrono::sys_days{std::chrono::days{static_cast<int>(millis / U_MILLIS_PER_DAY)}});
     }
 
 private:

@@ -26,23 +26,23 @@ private:
 };
 
 // 1 = Sunday .. 7 = Saturday, the numbering of DayOfTheWeek.
-inline constexpr NameTable<7> WeekDayNamesEn{{
-    u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday"}};
+inline constexpr NameTable<7> WeekDayNamesEn{
+    {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday"}};
 
 inline constexpr NameTable<7> WeekDayNamesFa{{
-    u"\u064A\u0643\u0634\u0646\u0628\u0647",       // يكشنبه
-    u"\u062F\u0648\u0634\u0646\u0628\u0647",       // دوشنبه
-    u"\u0633\u0647 \u0634\u0646\u0628\u0647",      // سه شنبه
+    u"\u064A\u0643\u0634\u0646\u0628\u0647",             // يكشنبه
+    u"\u062F\u0648\u0634\u0646\u0628\u0647",             // دوشنبه
+    u"\u0633\u0647 \u0634\u0646\u0628\u0647",            // سه شنبه
     u"\u0686\u0647\u0627\u0631\u0634\u0646\u0628\u0647", // چهارشنبه
-    u"\u067E\u0646\u062C\u0634\u0646\u0628\u0647", // پنجشنبه
-    u"\u062C\u0645\u0639\u0647",                   // جمعه
-    u"\u0634\u0646\u0628\u0647",                   // شنبه
+    u"\u067E\u0646\u062C\u0634\u0646\u0628\u0647",       // پنجشنبه
+    u"\u062C\u0645\u0639\u0647",                         // جمعه
+    u"\u0634\u0646\u0628\u0647",                         // شنبه
 }};
 
 // 1 = January .. 12 = December.
-inline constexpr NameTable<12> GregorianMonthNamesEn{{
-    u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August",
-    u"September", u"October", u"November", u"December"}};
+inline constexpr NameTable<12> GregorianMonthNamesEn{
+    {u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August", u"September",
+     u"October", u"November", u"December"}};
 
 inline constexpr NameTable<12> GregorianMonthNamesFa{{
     u"\u0698\u0627\u0646\u0648\u06CC\u0647",       // ژانویه
@@ -60,9 +60,9 @@ inline constexpr NameTable<12> GregorianMonthNamesFa{{
 }};
 
 // 1 = Farvardin .. 12 = Esfand.
-inline constexpr NameTable<12> SolarHijriMonthNamesEn{{
-    u"Farvardin", u"Ordibehesht", u"Khordad", u"Tir", u"Mordad", u"Shahrivar", u"Mehr", u"Aban",
-    u"Azar", u"Dey", u"Bahman", u"Esfand"}};
+inline constexpr NameTable<12> SolarHijriMonthNamesEn{
+    {u"Farvardin", u"Ordibehesht", u"Khordad", u"Tir", u"Mordad", u"Shahrivar", u"Mehr", u"Aban",
+     u"Azar", u"Dey", u"Bahman", u"Esfand"}};
 
 inline constexpr NameTable<12> SolarHijriMonthNamesFa{{
     u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646",       // فروردين

@@ -84,8 +84,8 @@ void TAboutForm::SetColours() {
     // The maker and build lines keep their purple and navy. On a face too dark for them (a dark
     // colour scheme) they get a light face of their own.
     const QColor lightFace(240, 240, 240);
-    for (const auto& [label, colour] : {std::pair{Label2, QColor(128, 0, 128)},   // purple
-                                        std::pair{Label3, QColor(0, 0, 128)}}) {  // navy
+    for (const auto& [label, colour] : {std::pair{Label2, QColor(128, 0, 128)},  // purple
+                                        std::pair{Label3, QColor(0, 0, 128)}}) { // navy
         const bool ownFace = ContrastRatio(face, colour) < kReadableContrast;
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
@@ -171,7 +171,8 @@ QPointF TAboutForm::MakerIconPosition() const {
 void TAboutForm::FormPaint(QPainter& painter) {
     const int size = DefaultIconSize();
     const qreal ratio = devicePixelRatioF();
-    painter.drawPixmap(ApplicationIconPosition(), ApplicationIcon().pixmap(QSize(size, size), ratio));
+    painter.drawPixmap(ApplicationIconPosition(),
+                       ApplicationIcon().pixmap(QSize(size, size), ratio));
     painter.drawPixmap(MakerIconPosition(), makerIcon_.pixmap(QSize(size, size), ratio));
 }
 

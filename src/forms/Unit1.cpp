@@ -5,8 +5,8 @@
 #include "Colours.h"
 #include "ConvertError.h"
 #include "DateInput.h"
-#include "ErrorBox.h"
 #include "Digits.h"
+#include "ErrorBox.h"
 #include "Fonts.h"
 #include "GregorianDate.h"
 #include "IdentityTexts.h"
@@ -204,8 +204,8 @@ void TForm1::FormCreate() {
 
     const QString status1 = DecodeHiddenText(StatusPanel1);
     const QFontMetrics metrics(font());
-    statusPanel1_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W') + status1 +
-                                                           QLatin1Char('W')));
+    statusPanel1_->setFixedWidth(
+        metrics.horizontalAdvance(QLatin1Char('W') + status1 + QLatin1Char('W')));
     statusPanel1_->setText(status1);
 
     statusPanel2_->setText(DecodeHiddenText(StatusPanel2));

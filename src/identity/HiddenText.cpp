@@ -6,7 +6,8 @@ QString DecodeHiddenText(const std::int32_t* codes, int count, std::int32_t adde
     QString text(count, Qt::Uninitialized);
     for (int i = 0; i < count; ++i) {
         const auto low = static_cast<std::uint32_t>(codes[i]) & 0xFFFFU;
-        text[i] = QChar(static_cast<char16_t>((low + static_cast<std::uint32_t>(addend)) & 0xFFFFU));
+        text[i] =
+            QChar(static_cast<char16_t>((low + static_cast<std::uint32_t>(addend)) & 0xFFFFU));
     }
     return text;
 }

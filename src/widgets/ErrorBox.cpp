@@ -46,8 +46,7 @@ void SpaceMessageLines(QLabel* label, int inkRoom) {
 } // namespace
 
 ErrorBox::ErrorBox(const QString& message, QWidget* owner)
-    : QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok,
-                  owner) {
+    : QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, owner) {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label)
         return;

@@ -14,8 +14,8 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QtMath>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -49,7 +49,8 @@ class AccessibleLineEdit : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleLineEdit(LineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit AccessibleLineEdit(LineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -149,7 +150,9 @@ public:
 
     // ---- Editing ------------------------------------------------------------------------
 
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, {});
+    }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 
     void replaceText(int startOffset, int endOffset, const QString& text) override {
@@ -178,14 +181,13 @@ class LineEdit::TextLine {
 public:
     explicit TextLine(const LineEdit* edit) : layout_(edit->text(), edit->font()) {
         QTextOption option;
-        option.setTextDirection(edit->text().isRightToLeft() ? Qt::RightToLeft
-                                                             : Qt::LeftToRight);
+        option.setTextDirection(edit->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         layout_.setTextOption(option);
         layout_.beginLayout();
         line_ = layout_.createLine();
         layout_.endLayout();
-        origin_ = edit->cursorRect().left() + kCursorRectSlack -
-                  line_.cursorToX(edit->cursorPosition());
+        origin_ =
+            edit->cursorRect().left() + kCursorRectSlack - line_.cursorToX(edit->cursorPosition());
     }
 
     [[nodiscard]] qreal x(int offset) const { return origin_ + line_.cursorToX(offset); }

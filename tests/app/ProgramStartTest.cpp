@@ -1,7 +1,7 @@
 // The program's own start-up, as main() runs it: the application's identity for the desktop, its
 // icon and its style.
-#include "Platform.h"
 #include "ProgramStart.h"
+#include "Platform.h"
 #include "Unit1.h"
 
 #include <QApplication>

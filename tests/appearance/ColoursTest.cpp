@@ -18,10 +18,10 @@ private slots:
         QTest::newRow("a colour on itself") << QColor(128, 0, 128) << QColor(128, 0, 128) << 1.0;
         QTest::newRow("purple on white") << QColor(128, 0, 128) << QColor(Qt::white) << 9.42;
         QTest::newRow("navy on white") << QColor(0, 0, 128) << QColor(Qt::white) << 16.01;
-        QTest::newRow("#777 on white, just short") << QColor(0x77, 0x77, 0x77)
-                                                   << QColor(Qt::white) << 4.48;
-        QTest::newRow("#767676 on white, just enough") << QColor(0x76, 0x76, 0x76)
-                                                       << QColor(Qt::white) << 4.54;
+        QTest::newRow("#777 on white, just short")
+            << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("#767676 on white, just enough")
+            << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
     }
 
     void contrastRatio() {
@@ -36,14 +36,14 @@ private slots:
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QColor>("preferred");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("dark grey on white reads") << QColor(Qt::white) << QColor(0x76, 0x76, 0x76)
-                                                  << QColor(0x76, 0x76, 0x76);
-        QTest::newRow("white on white: black") << QColor(Qt::white) << QColor(Qt::white)
-                                               << QColor(Qt::black);
-        QTest::newRow("white on #777 falls short: black") << QColor(0x77, 0x77, 0x77)
-                                                          << QColor(Qt::white) << QColor(Qt::black);
-        QTest::newRow("black on a dark face: white") << QColor(0x35, 0x35, 0x35)
-                                                     << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("dark grey on white reads")
+            << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << QColor(0x76, 0x76, 0x76);
+        QTest::newRow("white on white: black")
+            << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("white on #777 falls short: black")
+            << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("black on a dark face: white")
+            << QColor(0x35, 0x35, 0x35) << QColor(Qt::black) << QColor(Qt::white);
     }
 
     void readableTextKeepsThePreferredColourWhereItReads() {

@@ -39,7 +39,8 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<QString>("text");
         for (int pixels : {11, 13, 15, 16}) {
-            QTest::addRow("mode, %d px", pixels) << pixels << QStringLiteral("Solar-Hijri To Gregorian");
+            QTest::addRow("mode, %d px", pixels)
+                << pixels << QStringLiteral("Solar-Hijri To Gregorian");
             QTest::addRow("message, %d px", pixels)
                 << pixels << QStringLiteral("The Solar-Hijri date can not be after 29-12-1406");
         }

@@ -36,18 +36,12 @@ struct Anchor {
 constexpr Anchor kAnchors[] = {
     {year{1925} / 3 / 21, {1304, 1, 1}},   // first day of the window
     {year{1926} / 3 / 21, {1304, 12, 30}}, // 1304 is leap
-    {year{1926} / 3 / 22, {1305, 1, 1}},
-    {year{1979} / 2 / 11, {1357, 11, 22}},
-    {year{1999} / 12 / 31, {1378, 10, 10}},
-    {year{2000} / 2 / 29, {1378, 12, 10}},
-    {year{2020} / 3 / 20, {1399, 1, 1}},
-    {year{2021} / 3 / 20, {1399, 12, 30}},
-    {year{2021} / 3 / 21, {1400, 1, 1}},
-    {year{2021} / 9 / 22, {1400, 6, 31}},
-    {year{2021} / 9 / 23, {1400, 7, 1}},
-    {year{2024} / 3 / 20, {1403, 1, 1}},
-    {year{2025} / 3 / 20, {1403, 12, 30}},
-    {year{2025} / 3 / 21, {1404, 1, 1}},
+    {year{1926} / 3 / 22, {1305, 1, 1}},    {year{1979} / 2 / 11, {1357, 11, 22}},
+    {year{1999} / 12 / 31, {1378, 10, 10}}, {year{2000} / 2 / 29, {1378, 12, 10}},
+    {year{2020} / 3 / 20, {1399, 1, 1}},    {year{2021} / 3 / 20, {1399, 12, 30}},
+    {year{2021} / 3 / 21, {1400, 1, 1}},    {year{2021} / 9 / 22, {1400, 6, 31}},
+    {year{2021} / 9 / 23, {1400, 7, 1}},    {year{2024} / 3 / 20, {1403, 1, 1}},
+    {year{2025} / 3 / 20, {1403, 12, 30}},  {year{2025} / 3 / 21, {1404, 1, 1}},
     {year{2028} / 3 / 19, {1406, 12, 29}}, // last day of the window
 };
 
@@ -61,8 +55,7 @@ TEST_P(AnchorTest, ConvertsBothWays) {
     const auto d = static_cast<std::int32_t>(unsigned{g.day()});
 
     EXPECT_EQ(ConvertGregorianToSolarHijri(y, m, d), a.solarHijri);
-    EXPECT_EQ(ConvertSolarHijriToGregorian(a.solarHijri.Year, a.solarHijri.Month,
-                                           a.solarHijri.Day),
+    EXPECT_EQ(ConvertSolarHijriToGregorian(a.solarHijri.Year, a.solarHijri.Month, a.solarHijri.Day),
               sys_days{g});
 }
 
@@ -138,7 +131,9 @@ struct Refusal {
     std::u16string_view message;
 };
 
-std::ostream& operator<<(std::ostream& os, const Refusal& r) { return os << r.name; }
+std::ostream& operator<<(std::ostream& os, const Refusal& r) {
+    return os << r.name;
+}
 
 std::u16string MessageOf(auto&& convert) {
     try {
@@ -212,7 +207,9 @@ struct MonthEnd {
     std::u16string_view dayAfterMessage;
 };
 
-std::ostream& operator<<(std::ostream& os, const MonthEnd& m) { return os << m.name; }
+std::ostream& operator<<(std::ostream& os, const MonthEnd& m) {
+    return os << m.name;
+}
 
 // 2001 is a common year, 2000 a leap year; the lengths are those of the calendar.
 const MonthEnd kGregorianMonthEnds[] = {
@@ -236,11 +233,12 @@ class GregorianMonthEndTest : public testing::TestWithParam<MonthEnd> {};
 TEST_P(GregorianMonthEndTest, LastDayConvertsAndTheNextIsRefused) {
     const MonthEnd& m = GetParam();
     const TSolarHijriDate solarHijri = ConvertGregorianToSolarHijri(m.year, m.month, m.lastDay);
-    EXPECT_EQ(DecodeDate(ConvertSolarHijriToGregorian(solarHijri.Year, solarHijri.Month,
-                                                      solarHijri.Day)),
-              (GregorianYmd{m.year, m.month, m.lastDay}));
-    EXPECT_EQ(MessageOf([&] { (void)ConvertGregorianToSolarHijri(m.year, m.month, m.lastDay + 1); }),
-              m.dayAfterMessage);
+    EXPECT_EQ(
+        DecodeDate(ConvertSolarHijriToGregorian(solarHijri.Year, solarHijri.Month, solarHijri.Day)),
+        (GregorianYmd{m.year, m.month, m.lastDay}));
+    EXPECT_EQ(
+        MessageOf([&] { (void)ConvertGregorianToSolarHijri(m.year, m.month, m.lastDay + 1); }),
+        m.dayAfterMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMonth, GregorianMonthEndTest, testing::ValuesIn(kGregorianMonthEnds));
@@ -270,24 +268,28 @@ TEST_P(SolarHijriMonthEndTest, LastDayConvertsAndTheNextIsRefused) {
         DecodeDate(ConvertSolarHijriToGregorian(m.year, m.month, m.lastDay));
     EXPECT_EQ(ConvertGregorianToSolarHijri(gregorian.Year, gregorian.Month, gregorian.Day),
               (TSolarHijriDate{m.year, m.month, m.lastDay}));
-    EXPECT_EQ(MessageOf([&] { (void)ConvertSolarHijriToGregorian(m.year, m.month, m.lastDay + 1); }),
-              m.dayAfterMessage);
+    EXPECT_EQ(
+        MessageOf([&] { (void)ConvertSolarHijriToGregorian(m.year, m.month, m.lastDay + 1); }),
+        m.dayAfterMessage);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMonth, SolarHijriMonthEndTest, testing::ValuesIn(kSolarHijriMonthEnds));
+INSTANTIATE_TEST_SUITE_P(EveryMonth, SolarHijriMonthEndTest,
+                         testing::ValuesIn(kSolarHijriMonthEnds));
 
 TEST(GregorianRefusals, TwentyNinthOfFebruaryInALeapYearIsAccepted) {
     EXPECT_EQ(ConvertGregorianToSolarHijri(2000, 2, 29), (TSolarHijriDate{1378, 12, 10}));
 }
 
 TEST(GregorianRefusals, YearsPastTheDateLibrarysRangeGiveItsOwnMessage) {
-    const std::u16string systemMessages[] = {
-        std::u16string(expected::DayMessage),      std::u16string(expected::MonthMessage),
-        std::u16string(expected::YearMessage),     std::u16string(expected::NotLeapMessage),
-        std::u16string(expected::GregorianBeforeMessage), std::u16string(expected::GregorianAfterMessage)};
+    const std::u16string systemMessages[] = {std::u16string(expected::DayMessage),
+                                             std::u16string(expected::MonthMessage),
+                                             std::u16string(expected::YearMessage),
+                                             std::u16string(expected::NotLeapMessage),
+                                             std::u16string(expected::GregorianBeforeMessage),
+                                             std::u16string(expected::GregorianAfterMessage)};
     // 10000 is a Gregorian leap year, so 29 February passes the engine's own checks too.
-    for (const auto& [y, m, d] : {std::array{10000, 1, 1}, std::array{10000, 2, 29},
-                                  std::array{INT_MAX, 12, 31}}) {
+    for (const auto& [y, m, d] :
+         {std::array{10000, 1, 1}, std::array{10000, 2, 29}, std::array{INT_MAX, 12, 31}}) {
         const std::u16string message =
             MessageOf([&] { (void)ConvertGregorianToSolarHijri(y, m, d); });
         EXPECT_NE(message, u"(no error)") << y;
@@ -328,7 +330,9 @@ const Check kSolarHijriChecks[] = {
      expected::NotLeapMessage},
 };
 
-bool IsGregorianLeapYear(std::int32_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+bool IsGregorianLeapYear(std::int32_t y) {
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
 
 // Compares dates as (year, month, day) tuples, with no date library.
 int Compare(std::int32_t y, std::int32_t m, std::int32_t d, std::array<std::int32_t, 3> other) {
@@ -352,10 +356,14 @@ const Check kGregorianChecks[] = {
      expected::NotLeapMessage},
     {"year past the date library", [](auto y, auto, auto) { return y > 9999; }, u""},
     {"before 21 March 1925",
-     [](auto y, auto m, auto d) { return Compare(y, m, d, {1925, 3, 21}) < 0; },
+     [](auto y, auto m, auto d) {
+         return Compare(y, m, d, {1925, 3, 21}) < 0;
+     },
      expected::GregorianBeforeMessage},
     {"after 19 March 2028",
-     [](auto y, auto m, auto d) { return Compare(y, m, d, {2028, 3, 19}) > 0; },
+     [](auto y, auto m, auto d) {
+         return Compare(y, m, d, {2028, 3, 19}) > 0;
+     },
      expected::GregorianAfterMessage},
 };
 
@@ -363,10 +371,9 @@ struct Grid {
     std::vector<std::int32_t> years, months, days;
 };
 
-const Grid kSolarHijriGrid = {
-    {INT_MIN, 0, 1303, 1304, 1402, 1403, 1406, 1407, INT_MAX},
-    {INT_MIN, 0, 1, 6, 7, 12, 13, INT_MAX},
-    {INT_MIN, 0, 1, 29, 30, 31, 32, INT_MAX}};
+const Grid kSolarHijriGrid = {{INT_MIN, 0, 1303, 1304, 1402, 1403, 1406, 1407, INT_MAX},
+                              {INT_MIN, 0, 1, 6, 7, 12, 13, INT_MAX},
+                              {INT_MIN, 0, 1, 29, 30, 31, 32, INT_MAX}};
 
 const Grid kGregorianGrid = {
     {INT_MIN, -1, 0, 1, 1900, 1925, 2000, 2001, 2028, 9999, 10000, 10001, INT_MAX},
@@ -381,14 +388,14 @@ struct Exclusive {
 };
 
 const Exclusive kSolarHijriExclusive[] = {
-    {1, 4, "year"}, {2, 6, "day"}, {2, 7, "day"}, {2, 8, "day"},
+    {1, 4, "year"},  {2, 6, "day"},   {2, 7, "day"},   {2, 8, "day"},
     {3, 5, "month"}, {3, 7, "month"}, {3, 8, "month"}, {5, 8, "month"},
 };
 
 const Exclusive kGregorianExclusive[] = {
-    {1, 7, "year"}, {1, 9, "year"}, {7, 8, "year"}, {8, 9, "date"},
-    {2, 4, "month"}, {2, 5, "month"}, {2, 6, "month"}, {4, 5, "month"}, {4, 6, "month"},
-    {3, 5, "day"}, {3, 6, "day"},
+    {1, 7, "year"},  {1, 9, "year"},  {7, 8, "year"},  {8, 9, "date"},
+    {2, 4, "month"}, {2, 5, "month"}, {2, 6, "month"}, {4, 5, "month"},
+    {4, 6, "month"}, {3, 5, "day"},   {3, 6, "day"},
 };
 
 template <std::size_t N, std::size_t E>
@@ -428,11 +435,11 @@ void ExpectTheFirstFailedCheckDecides(const char* routine, const Check (&checks)
     }
     for (std::size_t i = 0; i < N; ++i) {
         for (std::size_t j = i + 1; j < N; ++j) {
-            const bool isExclusive = std::any_of(std::begin(exclusive), std::end(exclusive),
-                                                 [&](const Exclusive& e) {
-                                                     return e.first == static_cast<int>(i + 1) &&
-                                                            e.second == static_cast<int>(j + 1);
-                                                 });
+            const bool isExclusive =
+                std::any_of(std::begin(exclusive), std::end(exclusive), [&](const Exclusive& e) {
+                    return e.first == static_cast<int>(i + 1) &&
+                           e.second == static_cast<int>(j + 1);
+                });
             EXPECT_EQ(failedTogether[i][j], !isExclusive)
                 << routine << ": " << checks[i].name << " / " << checks[j].name;
         }

@@ -1,5 +1,5 @@
-#include "ConvertError.h"
 #include "GregorianDate.h"
+#include "ConvertError.h"
 
 #include <gtest/gtest.h>
 

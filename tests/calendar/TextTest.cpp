@@ -27,25 +27,32 @@ struct Shaping {
     std::u16string_view latin;   // ToLatinDigits(input)
 };
 
-std::ostream& operator<<(std::ostream& os, const Shaping& s) { return os << s.name; }
+std::ostream& operator<<(std::ostream& os, const Shaping& s) {
+    return os << s.name;
+}
 
 constexpr Shaping kShapings[] = {
     {"empty", u"", u"", u""},
     {"latin year", u"1399", u"\u06F1\u06F3\u06F9\u06F9", u"1399"},
-    {"all ten digits", u"0123456789", u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9",
-     u"0123456789"},
+    {"all ten digits", u"0123456789",
+     u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9", u"0123456789"},
     {"persian year", u"\u06F1\u06F3\u06F9\u06F9", u"\u06F1\u06F3\u06F9\u06F9", u"1399"},
     {"arabic-indic year left alone by ToPersianDigits", u"\u0661\u0663\u0669\u0669",
      u"\u0661\u0663\u0669\u0669", u"1399"},
-    {"all ten arabic-indic digits",
-     u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669",
+    {"all ten arabic-indic digits", u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669",
      u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669", u"0123456789"},
     {"non-digits pass", u"1.a-\u0628/:", u"\u06F1.a-\u0628/:", u"1.a-\u0628/:"},
     {"neighbours of the digit blocks pass", u"/:\u065F\u066A\u06EF\u06FA",
      u"/:\u065F\u066A\u06EF\u06FA", u"/:\u065F\u066A\u06EF\u06FA"},
     {"mixed blocks", u"1\u06F2\u0663", u"\u06F1\u06F2\u0663", u"123"},
-    {"NUL and lone surrogate", std::u16string_view(u"\0" u"5\xD800", 3),
-     std::u16string_view(u"\0\u06F5\xD800", 3), std::u16string_view(u"\0" u"5\xD800", 3)},
+    {"NUL and lone surrogate",
+     std::u16string_view(u"\0"
+                         u"5\xD800",
+                         3),
+     std::u16string_view(u"\0\u06F5\xD800", 3),
+     std::u16string_view(u"\0"
+                         u"5\xD800",
+                         3)},
 };
 
 class ShapingTest : public testing::TestWithParam<Shaping> {};

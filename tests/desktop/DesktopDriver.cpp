@@ -40,8 +40,10 @@ bool HoldsTheKeyboard(const QWidget* window) {
     const QString xid = XWindowOf(window);
     // Between two windows no window is active, and xdotool says so by failing: that is a "no".
     const auto ask = [](const char* question) {
-        return RunOnHost("env", {"sh", "-c", QStringLiteral("xdotool %1 2>/dev/null; true")
-                                                 .arg(QLatin1String(question))})
+        return RunOnHost(
+                   "env",
+                   {"sh", "-c",
+                    QStringLiteral("xdotool %1 2>/dev/null; true").arg(QLatin1String(question))})
             .trimmed();
     };
     return window->isActiveWindow() && !xid.isEmpty() && ask("getactivewindow") == xid &&
@@ -51,7 +53,8 @@ bool HoldsTheKeyboard(const QWidget* window) {
 QImage SettledOnScreen(const QWidget* window, QRect area) {
     const auto look = [&] {
         const QPoint at = window->mapToGlobal(area.topLeft());
-        return window->screen()->grabWindow(0, at.x(), at.y(), area.width(), area.height())
+        return window->screen()
+            ->grabWindow(0, at.x(), at.y(), area.width(), area.height())
             .toImage();
     };
     // Wine hands a window's pixels to the X server a little after they were drawn: the area is

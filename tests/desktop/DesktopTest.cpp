@@ -12,13 +12,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QMap>
-#include <QScreen>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -77,7 +77,8 @@ class DesktopTest : public QObject {
         return ScreenPixels(form.get(), QPoint(20, form->height() - 10));
     }
 
-    template <typename T = QLineEdit> T* field(const char* name) const {
+    template <typename T = QLineEdit>
+    T* field(const char* name) const {
         return form->findChild<T*>(QString::fromLatin1(name));
     }
 
@@ -255,7 +256,8 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("closedBy");
         QTest::newRow("error dialog, Enter") << QStringLiteral("error") << QStringLiteral("Return");
-        QTest::newRow("error dialog, Escape") << QStringLiteral("error") << QStringLiteral("Escape");
+        QTest::newRow("error dialog, Escape")
+            << QStringLiteral("error") << QStringLiteral("Escape");
         QTest::newRow("about box, Escape") << QStringLiteral("about") << QStringLiteral("Escape");
         QTest::newRow("about box, a click on the window")
             << QStringLiteral("about") << QStringLiteral("click");
@@ -328,8 +330,8 @@ private slots:
 
     // In the first mode the radio group is one stop, RadioButton1, before the fields.
     void tabAndShiftTabThroughEveryStop() {
-        const QStringList order = {"RadioButton1", "Edit1", "Edit2",  "Edit3",  "Button1",
-                                   "Edit4",        "Edit5", "Edit6",  "Edit7",  "Edit8",
+        const QStringList order = {"RadioButton1", "Edit1",  "Edit2",  "Edit3", "Button1",
+                                   "Edit4",        "Edit5",  "Edit6",  "Edit7", "Edit8",
                                    "Edit9",        "Edit10", "Edit11", "Edit12"};
         const auto n = order.size();
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
@@ -348,11 +350,11 @@ private slots:
         QApplication::setCursorFlashTime(0); // a steady caret, so that one look is enough
         const auto onScreen = [this](const QWidget* widget) {
             form->repaint(); // drawn and handed to the window system before the look
-            return SettledOnScreen(form.get(), QRect(widget->mapTo(form.get(), QPoint(0, 0)),
-                                                     widget->size()));
+            return SettledOnScreen(form.get(),
+                                   QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()));
         };
-        const QStringList stops = {"Edit2", "Edit3",  "Button1", "Edit4",  "Edit5",
-                                   "Edit6", "Edit7",  "Edit8",   "Edit9",  "Edit10",
+        const QStringList stops = {"Edit2",  "Edit3",  "Button1",      "Edit4", "Edit5",
+                                   "Edit6",  "Edit7",  "Edit8",        "Edit9", "Edit10",
                                    "Edit11", "Edit12", "RadioButton1", "Edit1"};
         field("Edit4")->setText(QStringLiteral("1400")); // a read-only field with text, too
         QMap<QString, QImage> unfocused;

@@ -111,7 +111,8 @@ class ReadabilityTest : public QObject {
             unreadable << line;
     }
 
-    template <typename T = QWidget> T* field(const char* name) const {
+    template <typename T = QWidget>
+    T* field(const char* name) const {
         T* widget = form->findChild<T*>(QString::fromLatin1(name));
         if (!widget)
             qFatal("no widget %s", name);
@@ -123,12 +124,12 @@ class ReadabilityTest : public QObject {
             const QString name = QStringLiteral("Edit%1").arg(i);
             check(when + name, field(qPrintable(name)));
         }
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
-                                 "Label7", "Label8", "Label9", "Label10", "StatusPanel1",
-                                 "StatusPanel2"})
+        for (const char* name :
+             {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+              "Label9", "Label10", "StatusPanel1", "StatusPanel2"})
             check(when + QLatin1String(name), field(name));
-        for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
-                                 "Button1"})
+        for (const char* name :
+             {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "Button1"})
             check(when + QLatin1String(name), field(name));
         QMenuBar* menu = form->menuBar();
         check(when + QStringLiteral("Help menu"), menu,
@@ -186,7 +187,8 @@ class ReadabilityTest : public QObject {
         if (dir.isEmpty())
             return;
         QDir().mkpath(dir);
-        SettledOnScreen(window, window->rect()).save(dir + QLatin1Char('/') + name + QLatin1String(".png"));
+        SettledOnScreen(window, window->rect())
+            .save(dir + QLatin1Char('/') + name + QLatin1String(".png"));
     }
 
 public:
@@ -254,8 +256,8 @@ private slots:
         }
         const QPalette dark = DarkPalette(QApplication::palette());
         QApplication::setPalette(dark);
-        QTRY_COMPARE_WITH_TIMEOUT(form->palette().color(QPalette::Button), dark.color(QPalette::Button),
-                                  kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(form->palette().color(QPalette::Button),
+                                  dark.color(QPalette::Button), kPatience);
         checkMainWindow(QStringLiteral("after the change, "));
         saveScreenshot(form.get(), QStringLiteral("after-the-change"));
         checkAboutBox(QStringLiteral("after the change, "));

@@ -155,7 +155,8 @@ private slots:
                                                device(maker.y()) + iconDevice / 2);
         QVERIFY2(inside.red() > 100 && inside.green() < 40 && inside.blue() > 100,
                  qPrintable(inside.name()));
-        const QColor left = image.pixelColor(device(maker.x()) - 2, device(maker.y()) + iconDevice / 2);
+        const QColor left =
+            image.pixelColor(device(maker.x()) - 2, device(maker.y()) + iconDevice / 2);
         QCOMPARE(left, box->palette().color(QPalette::Button));
     }
 

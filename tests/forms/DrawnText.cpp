@@ -12,9 +12,9 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <optional>
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace zelvato::test {
@@ -336,17 +336,17 @@ std::vector<StrokePixel> StrokePixels(const QImage& coverage, QPoint areaTopLeft
 }
 
 // One glyph of a run, from its outline; none for a glyph without one (a space).
-std::optional<Glyph> OutlineGlyph(const QRawFont& raw, quint32 index, QPointF position,
-                                  qreal scale, const QString& name) {
+std::optional<Glyph> OutlineGlyph(const QRawFont& raw, quint32 index, QPointF position, qreal scale,
+                                  const QString& name) {
     QPainterPath path = raw.pathForGlyph(index);
     if (path.isEmpty())
         return std::nullopt;
     const QRectF bounds = path.boundingRect();
     path.translate(position);
-    const QRect area = QRectF(path.boundingRect().topLeft() * scale,
-                              path.boundingRect().size() * scale)
-                           .toAlignedRect()
-                           .adjusted(-1, -1, 1, 1);
+    const QRect area =
+        QRectF(path.boundingRect().topLeft() * scale, path.boundingRect().size() * scale)
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
     // Hinting may widen a glyph's ink by a pixel or so on each side.
     constexpr int kMargin = 3;
     Glyph glyph;
@@ -380,8 +380,8 @@ std::vector<Line> OutlineGlyphs(const QString& paragraph, const QFont& font,
             for (qsizetype k = 0; k < indexes.size(); ++k) {
                 const QString name =
                     QStringLiteral("line %1, glyph %2").arg(lineNumber).arg(glyphs.size() + 1);
-                if (auto glyph = OutlineGlyph(run.rawFont(), indexes.at(k), positions.at(k), scale,
-                                              name))
+                if (auto glyph =
+                        OutlineGlyph(run.rawFont(), indexes.at(k), positions.at(k), scale, name))
                     glyphs.push_back(std::move(*glyph));
             }
         }
@@ -402,7 +402,6 @@ long long InkUnder(const InkMap& ink, const std::vector<StrokePixel>& strokes, Q
         total += ink.strength(p.at.x() + shift.x(), p.at.y() + shift.y());
     return total;
 }
-
 
 // Where the whole line's strokes match the drawing best: first with a sample of some hundred
 // stroke pixels over every place, a few pixels beyond the edges (so that a line cut off by an

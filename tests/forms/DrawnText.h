@@ -14,11 +14,11 @@ namespace zelvato::test {
 
 // How a text drawn by the program compares with the same text as it should look.
 struct InkReport {
-    int glyphs = 0;       // glyphs of the text that have ink of their own
-    int strokePixels = 0; // pixels the outlines cover at least 60 %
-    int lostPixels = 0;   // of those, pixels with no drawn ink within one pixel
-    int largestLoss = 0;  // the largest run of lost pixels that touch one another
-    QString worstGlyph;   // the character whose glyph lost the most
+    int glyphs = 0;              // glyphs of the text that have ink of their own
+    int strokePixels = 0;        // pixels the outlines cover at least 60 %
+    int lostPixels = 0;          // of those, pixels with no drawn ink within one pixel
+    int largestLoss = 0;         // the largest run of lost pixels that touch one another
+    QString worstGlyph;          // the character whose glyph lost the most
     std::vector<QPoint> strokes; // where the stroke pixels fell on the drawing, as compared
     // Pixels the font engine's own drawing of a glyph inks that the drawing lacks, and the first
     // glyph that lacks some. Outlines and engine may differ a little; the engine's drawing of a

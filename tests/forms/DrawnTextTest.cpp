@@ -1,8 +1,8 @@
 // Every text of the window, the about box and the error dialog, as drawn on the screen, against
 // the same text filled from the font's outlines: a letter that loses a stroke, or is cut off by
 // the edge of its box, fails.
-#include "AboutU.h"
 #include "DrawnText.h"
+#include "AboutU.h"
 #include "Fonts.h"
 #include "Platform.h"
 #include "TestSupport.h"
@@ -349,9 +349,9 @@ private slots:
                 continue;
             ++withStroke;
             if (const InkReport report = expected.compare(damaged); OutlinesWhole(report))
-                missed << Describe(QStringLiteral("a letter with %1 stroke pixels")
-                                       .arg(strokesWiped.size()),
-                                   report);
+                missed << Describe(
+                    QStringLiteral("a letter with %1 stroke pixels").arg(strokesWiped.size()),
+                    report);
         }
         qInfo("%d px at %g dpi: %d of %d letters lost with a stroke caught by the outlines "
               "alone (%d letters in all)",

@@ -1,3 +1,4 @@
+#include "Unit1.h"
 #include "AboutU.h"
 #include "Colours.h"
 #include "DarkPalette.h"
@@ -7,7 +8,6 @@
 #include "QtText.h"
 #include "SpokenNotice.h"
 #include "TestSupport.h"
-#include "Unit1.h"
 #include "UrlRecorder.h"
 
 #include <QAccessible>
@@ -26,9 +26,9 @@
 #include <QTimer>
 
 #include <array>
-#include <tuple>
 #include <chrono>
 #include <memory>
+#include <tuple>
 
 using namespace zelvato;
 using namespace std::chrono_literals;
@@ -183,8 +183,8 @@ private slots:
         QCOMPARE(panel1->text(), DecodeHiddenText(StatusPanel1));
         QCOMPARE(panel2->text(), DecodeHiddenText(StatusPanel2));
         const QFontMetrics metrics(form->font());
-        QCOMPARE(panel1->width(), metrics.horizontalAdvance(QLatin1Char('W') + panel1->text() +
-                                                            QLatin1Char('W')));
+        QCOMPARE(panel1->width(),
+                 metrics.horizontalAdvance(QLatin1Char('W') + panel1->text() + QLatin1Char('W')));
         QVERIFY(panel2->geometry().right() >= status->width() - 8);
     }
 
@@ -253,9 +253,9 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<bool>("backwards");
         // Neighbours in the first mode's tab order: RadioButton1, Edit1-3, "=", Edit4-12.
-        const QStringList order = {"RadioButton1", "Edit1", "Edit2", "Edit3", "Button1",
-                                   "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
-                                   "Edit10", "Edit11", "Edit12"};
+        const QStringList order = {"RadioButton1", "Edit1",  "Edit2",  "Edit3", "Button1",
+                                   "Edit4",        "Edit5",  "Edit6",  "Edit7", "Edit8",
+                                   "Edit9",        "Edit10", "Edit11", "Edit12"};
         for (qsizetype i = 0; i < order.size(); ++i) {
             if (!order.at(i).startsWith(QLatin1String("Edit")))
                 continue;
@@ -288,9 +288,9 @@ private slots:
     void radioGroupIsOneTabStopInItsPlace_data() {
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QStringList>("order");
-        const QStringList fields = {"Edit1", "Edit2", "Edit3", "Button1", "Edit4", "Edit5",
-                                    "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
-                                    "Edit12"};
+        const QStringList fields = {"Edit1",  "Edit2",  "Edit3", "Button1", "Edit4",
+                                    "Edit5",  "Edit6",  "Edit7", "Edit8",   "Edit9",
+                                    "Edit10", "Edit11", "Edit12"};
         QTest::newRow("first mode") << "RadioButton1" << QStringList{"RadioButton1"} + fields;
         QTest::newRow("second mode") << "RadioButton2" << QStringList{"RadioButton2"} + fields;
         QTest::newRow("third mode") << "RadioButton3" << fields + QStringList{"RadioButton3"};
@@ -322,14 +322,18 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("Down") << "RadioButton1" << int(Qt::Key_Down) << "RadioButton2" << "Edit4";
+        QTest::newRow("Down") << "RadioButton1" << int(Qt::Key_Down) << "RadioButton2"
+                              << "Edit4";
         QTest::newRow("Right") << "RadioButton2" << int(Qt::Key_Right) << "RadioButton3"
                                << "Edit1";
-        QTest::newRow("Down at the end wraps") << "RadioButton4" << int(Qt::Key_Down)
-                                               << "RadioButton1" << "Edit1";
-        QTest::newRow("Up at the start wraps") << "RadioButton1" << int(Qt::Key_Up)
-                                               << "RadioButton4" << "Edit4";
-        QTest::newRow("Left") << "RadioButton3" << int(Qt::Key_Left) << "RadioButton2" << "Edit4";
+        QTest::newRow("Down at the end wraps")
+            << "RadioButton4" << int(Qt::Key_Down) << "RadioButton1"
+            << "Edit1";
+        QTest::newRow("Up at the start wraps")
+            << "RadioButton1" << int(Qt::Key_Up) << "RadioButton4"
+            << "Edit4";
+        QTest::newRow("Left") << "RadioButton3" << int(Qt::Key_Left) << "RadioButton2"
+                              << "Edit4";
     }
 
     void arrowKeysSelectWithinTheRadioGroup() {
@@ -371,10 +375,10 @@ private slots:
             {"keypad Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
             {"Space", {Qt::Key_Space, Qt::NoModifier}},
         };
-        const QStringList controls = {"RadioButton1", "RadioButton2", "RadioButton3",
-                                      "RadioButton4", "Edit1", "Edit2", "Edit3", "Button1",
-                                      "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
-                                      "Edit10", "Edit11", "Edit12"};
+        const QStringList controls = {
+            "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "Edit1", "Edit2",
+            "Edit3",        "Button1",      "Edit4",        "Edit5",        "Edit6", "Edit7",
+            "Edit8",        "Edit9",        "Edit10",       "Edit11",       "Edit12"};
         for (const char* mode : {"RadioButton1", "RadioButton2"})
             for (const QString& control : controls)
                 for (const auto& [keyName, key] : keys) {
@@ -382,9 +386,9 @@ private slots:
                     if (key.first == Qt::Key_Space && control.startsWith(QLatin1String("Radio")) &&
                         control != QLatin1String(mode))
                         continue;
-                    QTest::newRow(qPrintable(QStringLiteral("%1 on %2 in the mode of %3")
-                                                 .arg(QLatin1String(keyName), control,
-                                                      QLatin1String(mode))))
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1 on %2 in the mode of %3")
+                                       .arg(QLatin1String(keyName), control, QLatin1String(mode))))
                         << QString::fromLatin1(mode) << control << int(key.first)
                         << int(key.second.toInt());
                 }
@@ -399,8 +403,8 @@ private slots:
         const bool fromGregorian = mode == QLatin1String("RadioButton1");
         // A date that converts, typed into the editable group.
         const int first = fromGregorian ? 1 : 4;
-        const QStringList typed = fromGregorian ? QStringList{"2021", "3", "21"}
-                                                : QStringList{"1400", "1", "1"};
+        const QStringList typed =
+            fromGregorian ? QStringList{"2021", "3", "21"} : QStringList{"1400", "1", "1"};
         for (int i = 0; i < 3; ++i)
             QTest::keyClicks(editField(first + i), typed.at(i));
         field<QWidget>(qPrintable(control))->setFocus(Qt::TabFocusReason);
@@ -411,8 +415,8 @@ private slots:
 
         QVERIFY(!QApplication::activeModalWidget());
         const int result = fromGregorian ? 4 : 1;
-        const QStringList converted = fromGregorian ? QStringList{"1400", "1", "1"}
-                                                    : QStringList{"2021", "3", "21"};
+        const QStringList converted =
+            fromGregorian ? QStringList{"1400", "1", "1"} : QStringList{"2021", "3", "21"};
         if (control == QLatin1String("Button1")) {
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(editField(result + i)->text(), converted.at(i));
@@ -431,7 +435,7 @@ private slots:
 
     void convertsOrShowsTheMessage_data() {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<QStringList>("typed"); // year, month, day: keys typed
+        QTest::addColumn<QStringList>("typed");  // year, month, day: keys typed
         QTest::addColumn<QStringList>("result"); // the other group afterwards
         QTest::addColumn<QStringList>("names");  // Edit7 .. Edit12
         QTest::addColumn<QString>("message");    // the error dialog's text, if any
@@ -454,29 +458,27 @@ private slots:
             << "RadioButton1" << QStringList{"2021", "3", "21"} << QStringList{"1400", "1", "1"}
             << nowruz1400 << QString();
         QTest::newRow("leading zeros are read, not rewritten")
-            << "RadioButton1" << QStringList{"2021", "03", "0021"}
-            << QStringList{"1400", "1", "1"} << nowruz1400 << QString();
+            << "RadioButton1" << QStringList{"2021", "03", "0021"} << QStringList{"1400", "1", "1"}
+            << nowruz1400 << QString();
         QTest::newRow("1357-11-22 typed in Persian digits")
             << "RadioButton4" << QStringList{"1357", "11", "22"}
             << QStringList{P("1979"), P("2"), P("11")} << bahman1357 << QString();
         QTest::newRow("1400-1-1 back to Gregorian")
             << "RadioButton2" << QStringList{"1400", "1", "1"} << QStringList{"2021", "3", "21"}
             << nowruz1400 << QString();
-        QTest::newRow("empty day") << "RadioButton1" << QStringList{"2021", "3", ""} << none
-                                   << noNames << integerMessage;
+        QTest::newRow("empty day")
+            << "RadioButton1" << QStringList{"2021", "3", ""} << none << noNames << integerMessage;
         QTest::newRow("day 1.") << "RadioButton1" << QStringList{"2021", "3", "1."} << none
                                 << noNames << integerMessage;
         QTest::newRow("empty year in Persian mode")
             << "RadioButton3" << QStringList{"", "3", "1"} << none << noNames << integerMessage;
-        QTest::newRow("integer too large")
-            << "RadioButton1" << QStringList{"2147483648", "3", "1"} << none << noNames
-            << integerMessage;
+        QTest::newRow("integer too large") << "RadioButton1" << QStringList{"2147483648", "3", "1"}
+                                           << none << noNames << integerMessage;
         QTest::newRow("after the window")
             << "RadioButton1" << QStringList{"2028", "3", "20"} << none << noNames
             << text(expected::GregorianAfterMessage);
-        QTest::newRow("30 Esfand 1402")
-            << "RadioButton2" << QStringList{"1402", "12", "30"} << none << noNames
-            << text(expected::NotLeapMessage);
+        QTest::newRow("30 Esfand 1402") << "RadioButton2" << QStringList{"1402", "12", "30"} << none
+                                        << noNames << text(expected::NotLeapMessage);
         QTest::newRow("year 10000 gives the date library's message")
             << "RadioButton1" << QStringList{"10000", "1", "1"} << none << noNames
             << "Not a valid date: 10000-1-1";
@@ -544,23 +546,23 @@ private slots:
             const auto weekDay = std::chrono::weekday(std::chrono::sys_days(date)).c_encoding();
             const auto gregorianMonth = unsigned(date.month()) - 1;
             const auto solarHijriMonth = static_cast<std::size_t>(month - 1);
-            const QStringList shown = {
-                QString::number(int(date.year())), QString::number(unsigned(date.month())),
-                QString::number(unsigned(date.day())),
-                ToQString(expected::WeekDaysEn[weekDay]),
-                ToQString(expected::WeekDaysFa[weekDay]),
-                ToQString(expected::GregorianMonthsEn[gregorianMonth]),
-                ToQString(expected::SolarHijriMonthsFa[solarHijriMonth]),
-                ToQString(expected::GregorianMonthsFa[gregorianMonth]),
-                ToQString(expected::SolarHijriMonthsEn[solarHijriMonth])};
-            const QStringList fields = {"Edit1", "Edit2", "Edit3", "Edit7", "Edit8",
+            const QStringList shown = {QString::number(int(date.year())),
+                                       QString::number(unsigned(date.month())),
+                                       QString::number(unsigned(date.day())),
+                                       ToQString(expected::WeekDaysEn[weekDay]),
+                                       ToQString(expected::WeekDaysFa[weekDay]),
+                                       ToQString(expected::GregorianMonthsEn[gregorianMonth]),
+                                       ToQString(expected::SolarHijriMonthsFa[solarHijriMonth]),
+                                       ToQString(expected::GregorianMonthsFa[gregorianMonth]),
+                                       ToQString(expected::SolarHijriMonthsEn[solarHijriMonth])};
+            const QStringList fields = {"Edit1", "Edit2",  "Edit3",  "Edit7", "Edit8",
                                         "Edit9", "Edit10", "Edit11", "Edit12"};
             for (qsizetype i = 0; i < fields.size(); ++i)
                 QVERIFY2(field(qPrintable(fields[i]))->text() == shown[i],
-                         qPrintable(QStringLiteral("1400-%1-1, %2: %3, not %4")
-                                        .arg(month)
-                                        .arg(fields[i], field(qPrintable(fields[i]))->text(),
-                                             shown[i])));
+                         qPrintable(
+                             QStringLiteral("1400-%1-1, %2: %3, not %4")
+                                 .arg(month)
+                                 .arg(fields[i], field(qPrintable(fields[i]))->text(), shown[i])));
         }
     }
 
@@ -596,8 +598,8 @@ private slots:
         QTest::addColumn<QString>("solarHijriYear");
 
         const QString integer = ToQString(expected::IntegerMessage);
-        QTest::newRow("1 MB of digits") << "RadioButton1" << QString(1 << 20, QChar(u'1'))
-                                        << integer << "";
+        QTest::newRow("1 MB of digits")
+            << "RadioButton1" << QString(1 << 20, QChar(u'1')) << integer << "";
         QTest::newRow("right-to-left mark")
             << "RadioButton1" << QString::fromUtf16(u"\u200F2021") << integer << "";
         QTest::newRow("zero-width joiner")
@@ -606,17 +608,22 @@ private slots:
             << "RadioButton1" << QString(QChar(0xD800)) + "2021" << integer << "";
         QTest::newRow("NUL") << "RadioButton1" << QString::fromUtf16(u"20\u000021", 5) << integer
                              << "";
-        QTest::newRow("leading blank") << "RadioButton1" << " 2021" << integer << "";
-        QTest::newRow("hexadecimal") << "RadioButton1" << "0x7E5" << integer << "";
-        QTest::newRow("exponent") << "RadioButton1" << "2e3" << integer << "";
-        QTest::newRow("just past 32 bits") << "RadioButton1" << "2147483648" << integer << "";
-        QTest::newRow("plus sign reads as a number")
-            << "RadioButton1" << "+2021" << "" << "1400";
-        QTest::newRow("minus zero is year 0")
-            << "RadioButton1" << "-0" << ToQString(expected::YearMessage) << "";
+        QTest::newRow("leading blank") << "RadioButton1"
+                                       << " 2021" << integer << "";
+        QTest::newRow("hexadecimal") << "RadioButton1"
+                                     << "0x7E5" << integer << "";
+        QTest::newRow("exponent") << "RadioButton1"
+                                  << "2e3" << integer << "";
+        QTest::newRow("just past 32 bits") << "RadioButton1"
+                                           << "2147483648" << integer << "";
+        QTest::newRow("plus sign reads as a number") << "RadioButton1"
+                                                     << "+2021"
+                                                     << ""
+                                                     << "1400";
+        QTest::newRow("minus zero is year 0") << "RadioButton1"
+                                              << "-0" << ToQString(expected::YearMessage) << "";
         QTest::newRow("both Persian digit blocks in a Persian mode")
-            << "RadioButton3" << QString::fromUtf16(u"\u06F2\u0660\u06F2\u0661") << ""
-            << P("1400");
+            << "RadioButton3" << QString::fromUtf16(u"\u06F2\u0660\u06F2\u0661") << "" << P("1400");
     }
 
     void hostilePastedTextEndsInAMessageOrTheRightDate() {
@@ -654,8 +661,7 @@ private slots:
                                   Qt::LeftButton, {});
             QApplication::sendEvent(edit, &enter);
             QVERIFY2(!enter.isAccepted(), qPrintable(edit->objectName()));
-            QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton,
-                            {});
+            QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
             QApplication::sendEvent(edit, &drop);
             QCOMPARE(edit->text(), QString());
         }
@@ -709,12 +715,29 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("digits") << "RadioButton1" << "Edit1" << "2021" << "2021";
-        QTest::newRow("letters, minus, space") << "RadioButton1" << "Edit1" << "1a- b2" << "12";
-        QTest::newRow("dot") << "RadioButton1" << "Edit2" << "1.5" << "1.5";
-        QTest::newRow("Persian mode shapes digits") << "RadioButton3" << "Edit3" << "7" << P("7");
-        QTest::newRow("read-only field takes nothing") << "RadioButton1" << "Edit4" << "7" << "";
-        QTest::newRow("Solar Hijri field in its mode") << "RadioButton2" << "Edit6" << "29" << "29";
+        QTest::newRow("digits") << "RadioButton1"
+                                << "Edit1"
+                                << "2021"
+                                << "2021";
+        QTest::newRow("letters, minus, space") << "RadioButton1"
+                                               << "Edit1"
+                                               << "1a- b2"
+                                               << "12";
+        QTest::newRow("dot") << "RadioButton1"
+                             << "Edit2"
+                             << "1.5"
+                             << "1.5";
+        QTest::newRow("Persian mode shapes digits") << "RadioButton3"
+                                                    << "Edit3"
+                                                    << "7" << P("7");
+        QTest::newRow("read-only field takes nothing") << "RadioButton1"
+                                                       << "Edit4"
+                                                       << "7"
+                                                       << "";
+        QTest::newRow("Solar Hijri field in its mode") << "RadioButton2"
+                                                       << "Edit6"
+                                                       << "29"
+                                                       << "29";
     }
 
     void keyFilterLetsThroughDigitsDotAndBackspace() {
@@ -734,10 +757,14 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<bool>("persian");
-        QTest::newRow("Gregorian, Latin digits") << "RadioButton1" << "Edit1" << false;
-        QTest::newRow("Solar Hijri, Latin digits") << "RadioButton2" << "Edit4" << false;
-        QTest::newRow("Gregorian, Persian digits") << "RadioButton3" << "Edit1" << true;
-        QTest::newRow("Solar Hijri, Persian digits") << "RadioButton4" << "Edit4" << true;
+        QTest::newRow("Gregorian, Latin digits") << "RadioButton1"
+                                                 << "Edit1" << false;
+        QTest::newRow("Solar Hijri, Latin digits") << "RadioButton2"
+                                                   << "Edit4" << false;
+        QTest::newRow("Gregorian, Persian digits") << "RadioButton3"
+                                                   << "Edit1" << true;
+        QTest::newRow("Solar Hijri, Persian digits") << "RadioButton4"
+                                                     << "Edit4" << true;
     }
 
     void keyFilterOverEveryKindOfCharacter() {
@@ -755,11 +782,11 @@ private slots:
         for (char16_t c = 0x0660; c <= 0x0669; ++c) // Arabic-Indic digits
             typed << c;
         // Persian letters, from alef to farsi yeh, with the Arabic kaf and yeh and the ZWNJ.
-        for (char16_t c : {u'\u0627', u'\u0628', u'\u067E', u'\u062A', u'\u062C', u'\u0686',
-                           u'\u062E', u'\u062F', u'\u0631', u'\u0698', u'\u0633', u'\u0634',
-                           u'\u0639', u'\u0641', u'\u0642', u'\u06A9', u'\u06AF', u'\u0644',
-                           u'\u0645', u'\u0646', u'\u0648', u'\u0647', u'\u06CC', u'\u0643',
-                           u'\u064A', u'\u200C', u'\u060C', u'\u066B'})
+        for (char16_t c :
+             {u'\u0627', u'\u0628', u'\u067E', u'\u062A', u'\u062C', u'\u0686', u'\u062E',
+              u'\u062F', u'\u0631', u'\u0698', u'\u0633', u'\u0634', u'\u0639', u'\u0641',
+              u'\u0642', u'\u06A9', u'\u06AF', u'\u0644', u'\u0645', u'\u0646', u'\u0648',
+              u'\u0647', u'\u06CC', u'\u0643', u'\u064A', u'\u200C', u'\u060C', u'\u066B'})
             typed << c;
         for (char16_t c = 0x01; c <= 0x1F; ++c) // control characters, backspace aside
             if (c != 0x08)
@@ -788,11 +815,11 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), QStringLiteral("12"));
 
-        for (const auto& [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier},
-                                        std::pair{Qt::Key_Enter, Qt::KeypadModifier},
-                                        std::pair{Qt::Key_Escape, Qt::NoModifier},
-                                        std::pair{Qt::Key_A, Qt::ControlModifier},
-                                        std::pair{Qt::Key_Backspace, Qt::ControlModifier}}) {
+        for (const auto& [key, mods] :
+             {std::pair{Qt::Key_Return, Qt::NoModifier},
+              std::pair{Qt::Key_Enter, Qt::KeypadModifier},
+              std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_A, Qt::ControlModifier},
+              std::pair{Qt::Key_Backspace, Qt::ControlModifier}}) {
             QTest::keyClick(edit, key, mods);
             QCOMPARE(edit->text(), QStringLiteral("12"));
         }
@@ -837,8 +864,8 @@ private slots:
     // names its field in English labels it; the row labels are shared by both calendars ("Year")
     // or Persian ("سال"), which an English voice spells out.
     void screenReaderHearsWhatEachControlIs() {
-        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
-            field<QPushButton>("Button1"));
+        QAccessibleInterface* button =
+            QAccessible::queryAccessibleInterface(field<QPushButton>("Button1"));
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("="));
         QVERIFY2(button->text(QAccessible::Description).contains(QLatin1String("Convert")),
                  qPrintable(button->text(QAccessible::Description)));
@@ -897,8 +924,8 @@ private slots:
             << "RadioButton1" << QStringList{"2021", "3", "21"} << "1 Farvardin 1400, Sunday";
         QTest::newRow("Solar Hijri to Gregorian")
             << "RadioButton2" << QStringList{"1406", "12", "29"} << "19 March 2028, Sunday";
-        QTest::newRow("Persian digits") << "RadioButton3" << QStringList{"1925", "3", "21"}
-                                        << "1 Farvardin 1304, Saturday";
+        QTest::newRow("Persian digits")
+            << "RadioButton3" << QStringList{"1925", "3", "21"} << "1 Farvardin 1304, Saturday";
         QTest::newRow("Persian digits, to Gregorian")
             << "RadioButton4" << QStringList{"1399", "12", "30"} << "20 March 2021, Saturday";
         QTest::newRow("refused") << "RadioButton1" << QStringList{"2021", "13", "1"} << "";
@@ -923,8 +950,8 @@ private slots:
     // A mode chosen from the keyboard is heard: its name, then the field that takes the focus.
     void aNewModeIsSpokenBeforeItsField() {
         // Reached from the keyboard: the selected mode is the group's Tab stop.
-        for (int hop = 0; hop < 16 && QApplication::focusWidget() != field<QRadioButton>("RadioButton1");
-             ++hop)
+        for (int hop = 0;
+             hop < 16 && QApplication::focusWidget() != field<QRadioButton>("RadioButton1"); ++hop)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ScreenReaderEvents events(form.get());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -952,7 +979,11 @@ private slots:
                 const bool editable = i >= 4 && i <= 6;
                 QCOMPARE(face, editable ? QColor(Qt::white) : palette.color(QPalette::Button));
                 const double contrast = ContrastRatio(face, shown.color(QPalette::Text));
-                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("Edit%1: %2:1 (%3 on %4)").arg(i).arg(contrast).arg(shown.color(QPalette::Text).name(), face.name())));
+                QVERIFY2(contrast >= 4.5,
+                         qPrintable(QStringLiteral("Edit%1: %2:1 (%3 on %4)")
+                                        .arg(i)
+                                        .arg(contrast)
+                                        .arg(shown.color(QPalette::Text).name(), face.name())));
             }
         }
         QApplication::setPalette(original);

@@ -1,5 +1,5 @@
-#include "HiddenText.h"
 #include "IdentityTexts.h"
+#include "HiddenText.h"
 #include "UrlRecorder.h"
 #include "WebLink.h"
 #include "ZelvatoConfig.h"
@@ -109,8 +109,7 @@ private slots:
         QVERIFY(binary.size() > 10000);
 
         const auto containsText = [&binary](const QString& text) {
-            const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()),
-                                   text.size() * 2);
+            const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
             return binary.contains(text.toUtf8()) || binary.contains(utf16);
         };
         for (const Identity& identity : kIdentities)

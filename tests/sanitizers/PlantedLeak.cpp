@@ -16,7 +16,7 @@ int* volatile planted = nullptr;
     planted = nullptr;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

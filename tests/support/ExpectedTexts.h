@@ -44,7 +44,8 @@ inline constexpr std::u16string_view NotLeapMessage =
 inline constexpr std::u16string_view SolarHijriBeforeMessage =
     u"\u062A\u0627\u0631\u064A\u062E \u0647\u062C\u0631\u06CC "
     u"\u062E\u0648\u0631\u0634\u06CC\u062F\u06CC \u0646\u0645\u06CC \u062A\u0648\u0627\u0646\u062F "
-    u"\u067E\u06CC\u0634 \u0627\u0632 \u0661-\u0661-\u0661\u0663\u0660\u06F4 \u0628\u0627\u0634\u062F"
+    u"\u067E\u06CC\u0634 \u0627\u0632 \u0661-\u0661-\u0661\u0663\u0660\u06F4 "
+    u"\u0628\u0627\u0634\u062F"
     u"\r\n\r\nThe Solar-Hijri date can not be before 1-1-1304";
 
 // تاريخ هجری خورشیدی نمی تواند پس از ۲۹-١٢-۱۴۰۶ باشد
@@ -114,8 +115,8 @@ inline constexpr std::array<std::u16string_view, 12> GregorianMonthsFa = {
 };
 
 inline constexpr std::array<std::u16string_view, 12> SolarHijriMonthsEn = {
-    u"Farvardin", u"Ordibehesht", u"Khordad", u"Tir",  u"Mordad", u"Shahrivar",
-    u"Mehr",      u"Aban",        u"Azar",    u"Dey",  u"Bahman", u"Esfand"};
+    u"Farvardin", u"Ordibehesht", u"Khordad", u"Tir", u"Mordad", u"Shahrivar",
+    u"Mehr",      u"Aban",        u"Azar",    u"Dey", u"Bahman", u"Esfand"};
 
 inline constexpr std::array<std::u16string_view, 12> SolarHijriMonthsFa = {
     u"\u0641\u0631\u0648\u0631\u062F\u064A\u0646",       // فروردين

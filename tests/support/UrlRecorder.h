@@ -18,9 +18,9 @@ public:
     ~UrlRecorder() override;
 
     QList<QUrl> urls;
-    QStringList verbs;        // Windows: ShellExecuteW's verb for each address
-    QList<int> showCommands;  // Windows: ShellExecuteW's show command for each address
-    QList<bool> withOwner;    // Windows: whether an owner window was given
+    QStringList verbs;       // Windows: ShellExecuteW's verb for each address
+    QList<int> showCommands; // Windows: ShellExecuteW's show command for each address
+    QList<bool> withOwner;   // Windows: whether an owner window was given
 
     // What was wrong with how each address reached the system, or nothing. Windows: each went
     // through ShellExecuteW with the verb "open" and a normal window (SW_SHOWNORMAL), with an

@@ -92,8 +92,9 @@ private slots:
 
     // Its mouse presses stay with it, as a Windows label's do: the window under it sees none.
     void keepsItsMousePresses() {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), labels->plain->mapToGlobal(QPointF(3, 3)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3),
+                          labels->plain->mapToGlobal(QPointF(3, 3)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(labels->plain, &press);
         QVERIFY(press.isAccepted());
     }

@@ -19,12 +19,11 @@ class ErrorBoxTest : public QObject {
 
     static void messages() {
         QTest::addColumn<QString>("message");
-        QTest::newRow("Persian over English")
-            << QString::fromUtf16(u"\u0645\u0642\u062F\u0627\u0631 \u0645\u0627\u0647 \u0645\u0639\u062A\u0628\u0631 "
-                                  u"\u0646\u064A\u0633\u062A\r\nInvalid month value.");
+        QTest::newRow("Persian over English") << QString::fromUtf16(
+            u"\u0645\u0642\u062F\u0627\u0631 \u0645\u0627\u0647 \u0645\u0639\u062A\u0628\u0631 "
+            u"\u0646\u064A\u0633\u062A\r\nInvalid month value.");
         QTest::newRow("English alone") << QStringLiteral("Not a valid date: 20210-3-21");
     }
-
 
 private slots:
     void init() {

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
-#include <QtMath>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <memory>
@@ -139,16 +139,24 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("attributes");
-        QTest::newRow("Latin digits") << "date" << "2021" << "";
-        QTest::newRow("one digit") << "date" << "3" << "";
-        QTest::newRow("Persian digits") << "result" << QString::fromUtf16(u"\u06F1\u06F4\u06F0\u06F0")
-                                        << "language:fa";
-        QTest::newRow("English name") << "name" << "Sunday" << "language:en";
+        QTest::newRow("Latin digits") << "date"
+                                      << "2021"
+                                      << "";
+        QTest::newRow("one digit") << "date"
+                                   << "3"
+                                   << "";
+        QTest::newRow("Persian digits")
+            << "result" << QString::fromUtf16(u"\u06F1\u06F4\u06F0\u06F0") << "language:fa";
+        QTest::newRow("English name") << "name"
+                                      << "Sunday"
+                                      << "language:en";
         // يكشنبه
-        QTest::newRow("Persian name") << "name"
-                                      << QString::fromUtf16(u"\u064A\u0643\u0634\u0646\u0628\u0647")
-                                      << "language:fa";
-        QTest::newRow("empty") << "date" << "" << "";
+        QTest::newRow("Persian name")
+            << "name" << QString::fromUtf16(u"\u064A\u0643\u0634\u0646\u0628\u0647")
+            << "language:fa";
+        QTest::newRow("empty") << "date"
+                               << ""
+                               << "";
     }
 
     void valueReachesAScreenReaderWholeInItsLanguage() {
@@ -219,13 +227,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("caret");
-        QTest::newRow("inserted at the start") << "insert" << 0 << 0 << "1" << "12021" << 1;
-        QTest::newRow("inserted in the middle") << "insert" << 2 << 2 << "99" << "209921" << 4;
-        QTest::newRow("inserted at the end") << "insert" << 4 << 4 << "." << "2021." << 5;
-        QTest::newRow("replaced") << "replace" << 1 << 3 << "7" << "271" << 2;
-        QTest::newRow("replaced at the end") << "replace" << 2 << 4 << "999" << "20999" << 5;
-        QTest::newRow("deleted") << "delete" << 1 << 3 << "" << "21" << 1;
-        QTest::newRow("whole value") << "value" << 0 << 0 << "1999.1" << "1999.1" << 6;
+        QTest::newRow("inserted at the start") << "insert" << 0 << 0 << "1"
+                                               << "12021" << 1;
+        QTest::newRow("inserted in the middle") << "insert" << 2 << 2 << "99"
+                                                << "209921" << 4;
+        QTest::newRow("inserted at the end") << "insert" << 4 << 4 << "."
+                                             << "2021." << 5;
+        QTest::newRow("replaced") << "replace" << 1 << 3 << "7"
+                                  << "271" << 2;
+        QTest::newRow("replaced at the end") << "replace" << 2 << 4 << "999"
+                                             << "20999" << 5;
+        QTest::newRow("deleted") << "delete" << 1 << 3 << ""
+                                 << "21" << 1;
+        QTest::newRow("whole value") << "value" << 0 << 0 << "1999.1"
+                                     << "1999.1" << 6;
     }
 
     void caretFollowsTextFromAScreenReaderAsAfterTyping() {

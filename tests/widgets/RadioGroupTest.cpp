@@ -103,10 +103,10 @@ private slots:
         QTest::newRow("Right at the end wraps") << 3 << int(Qt::Key_Right) << none << 0;
         QTest::newRow("Up at the start wraps") << 0 << int(Qt::Key_Up) << none << 3;
         QTest::newRow("Left at the start wraps") << 0 << int(Qt::Key_Left) << none << 3;
-        QTest::newRow("keypad Down (Num Lock off)") << 1 << int(Qt::Key_Down)
-                                                    << int(Qt::KeypadModifier) << 2;
-        QTest::newRow("keypad Up (Num Lock off)") << 1 << int(Qt::Key_Up)
-                                                  << int(Qt::KeypadModifier) << 0;
+        QTest::newRow("keypad Down (Num Lock off)")
+            << 1 << int(Qt::Key_Down) << int(Qt::KeypadModifier) << 2;
+        QTest::newRow("keypad Up (Num Lock off)")
+            << 1 << int(Qt::Key_Up) << int(Qt::KeypadModifier) << 0;
     }
 
     void arrowKeysSelectRoundTheGroup() {

@@ -1,5 +1,5 @@
-#include "Platform.h"
 #include "SpokenNotice.h"
+#include "Platform.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,8 +27,8 @@ protected:
         if (watched == notice_ && event->type() == QEvent::Show) {
             QAccessibleInterface* access = QAccessible::queryAccessibleInterface(notice_);
             said << (access->role() == QAccessible::Notification ? QStringLiteral("notification ")
-                                                                  : QStringLiteral("other "))
-                 + access->text(QAccessible::Name);
+                                                                 : QStringLiteral("other ")) +
+                        access->text(QAccessible::Name);
         }
         return false;
     }

@@ -33,8 +33,8 @@ private slots:
         row("Persian digit", 0x06F7, none, QStringLiteral("\u06F7"), Kind::Characters,
             QStringLiteral("\u06F7"));
         row("full stop", Qt::Key_Period, none, ".", Kind::Characters, ".");
-        row("AltGr is Ctrl+Alt", Qt::Key_E, ctrl | alt, QStringLiteral("\u20AC"),
-            Kind::Characters, QStringLiteral("\u20AC"));
+        row("AltGr is Ctrl+Alt", Qt::Key_E, ctrl | alt, QStringLiteral("\u20AC"), Kind::Characters,
+            QStringLiteral("\u20AC"));
         // Control characters, as Windows produces them.
         row("Backspace", Qt::Key_Backspace, none, "\b", Kind::Characters, "\x08");
         row("Return", Qt::Key_Return, none, "\r", Kind::Characters, "\x0D");

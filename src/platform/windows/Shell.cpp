@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace zelvato {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include <windows.h>
 #include <uxtheme.h>
+#include <windows.h>
 
 #include <map>
 #include <string>

@@ -100,25 +100,41 @@ private slots:
         QTest::addColumn<QString>("activity");
         QTest::addColumn<QString>("focus");
         QTest::newRow("Gregorian to Solar Hijri")
-            << "RadioButton1" << "=" << QStringList{"2021", "3", "21"} << kActionCompletedKind
-            << "1 Farvardin 1400, Sunday" << "ConversionResult" << "=";
+            << "RadioButton1"
+            << "=" << QStringList{"2021", "3", "21"} << kActionCompletedKind
+            << "1 Farvardin 1400, Sunday"
+            << "ConversionResult"
+            << "=";
         QTest::newRow("Solar Hijri to Gregorian, Persian digits")
-            << "RadioButton4" << "=" << QStringList{"1399", "12", "30"} << kActionCompletedKind
-            << "20 March 2021, Saturday" << "ConversionResult" << "=";
-        QTest::newRow("refused date")
-            << "RadioButton1" << "=" << QStringList{"2021", "13", "1"} << -1 << "" << "" << "";
+            << "RadioButton4"
+            << "=" << QStringList{"1399", "12", "30"} << kActionCompletedKind
+            << "20 March 2021, Saturday"
+            << "ConversionResult"
+            << "=";
+        QTest::newRow("refused date") << "RadioButton1"
+                                      << "=" << QStringList{"2021", "13", "1"} << -1 << ""
+                                      << ""
+                                      << "";
         QTest::newRow("second mode, from the keyboard")
-            << "RadioButton1" << "Down" << QStringList{} << kOtherKind
-            << "Solar-Hijri To Gregorian, Latin digits" << "NewMode" << "Solar Hijri year";
+            << "RadioButton1"
+            << "Down" << QStringList{} << kOtherKind << "Solar-Hijri To Gregorian, Latin digits"
+            << "NewMode"
+            << "Solar Hijri year";
         QTest::newRow("first mode, from the keyboard")
-            << "RadioButton2" << "Up" << QStringList{} << kOtherKind
-            << "Gregorian To Solar-Hijri, Latin digits" << "NewMode" << "Gregorian year";
-        QTest::newRow("third mode, clicked")
-            << "RadioButton1" << "RadioButton3" << QStringList{} << kOtherKind
-            << "Gregorian To Solar-Hijri, Persian digits" << "NewMode" << "Gregorian year";
-        QTest::newRow("fourth mode, clicked")
-            << "RadioButton1" << "RadioButton4" << QStringList{} << kOtherKind
-            << "Solar-Hijri To Gregorian, Persian digits" << "NewMode" << "Solar Hijri year";
+            << "RadioButton2"
+            << "Up" << QStringList{} << kOtherKind << "Gregorian To Solar-Hijri, Latin digits"
+            << "NewMode"
+            << "Gregorian year";
+        QTest::newRow("third mode, clicked") << "RadioButton1"
+                                             << "RadioButton3" << QStringList{} << kOtherKind
+                                             << "Gregorian To Solar-Hijri, Persian digits"
+                                             << "NewMode"
+                                             << "Gregorian year";
+        QTest::newRow("fourth mode, clicked") << "RadioButton1"
+                                              << "RadioButton4" << QStringList{} << kOtherKind
+                                              << "Solar-Hijri To Gregorian, Persian digits"
+                                              << "NewMode"
+                                              << "Solar Hijri year";
     }
 
     void eachResultAndModeReachesUiAutomation() {
@@ -133,8 +149,8 @@ private slots:
         auto* start = field<QRadioButton>(mode);
         QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(8, start->height() / 2));
         QVERIFY(start->isChecked());
-        const bool fromGregorian = mode == QLatin1String("RadioButton1") ||
-                                   mode == QLatin1String("RadioButton3");
+        const bool fromGregorian =
+            mode == QLatin1String("RadioButton1") || mode == QLatin1String("RadioButton3");
         for (int i = 0; i < typed.size(); ++i) {
             QLineEdit* edit = field(QStringLiteral("Edit%1").arg((fromGregorian ? 1 : 4) + i));
             edit->clear();

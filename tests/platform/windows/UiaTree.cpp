@@ -59,7 +59,8 @@ struct Uia {
           nodeFromVariant(Find<NodeFromVariant>("UiaHUiaNodeFromVariant")),
           nodeRelease(Find<NodeRelease>("UiaNodeRelease")) {}
 
-    template <typename Function> static Function Find(const char* name) {
+    template <typename Function>
+    static Function Find(const char* name) {
         return SystemFunction<Function>(L"uiautomationcore.dll", name);
     }
 
