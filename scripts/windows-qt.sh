@@ -42,15 +42,17 @@ install_licences() {
     mkdir -p "$licences/qt" "$licences/3rdparty"
     cp "$work/src/LICENSES/LGPL-3.0-only.txt" "$work/src/LICENSES/GPL-3.0-only.txt" \
         "$work/src/LICENSES/GPL-2.0-only.txt" "$licences/qt/"
-    local lib file
+    local lib file files
     for lib in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md5 \
                rfc6234 sha1 sha3 tinycbor zlib; do
         mkdir -p "$licences/3rdparty/$lib"
         cp "$work/src/src/3rdparty/$lib/qt_attribution.json" "$licences/3rdparty/$lib/"
-        grep -ho '"LicenseFile": *"[^"]*"' "$work/src/src/3rdparty/$lib/qt_attribution.json" |
-            cut -d'"' -f4 | while read -r file; do
-                cp "$work/src/src/3rdparty/$lib/$file" "$licences/3rdparty/$lib/"
-            done
+        # Some name none (md4, md5 and sha1 are in the public domain).
+        mapfile -t files < <(grep -ho '"LicenseFile": *"[^"]*"' \
+                                 "$work/src/src/3rdparty/$lib/qt_attribution.json" | cut -d'"' -f4)
+        for file in "${files[@]}"; do
+            cp "$work/src/src/3rdparty/$lib/$file" "$licences/3rdparty/$lib/"
+        done
     done
 }
 
