@@ -3,8 +3,10 @@
 
 #include <QWidget>
 
-#include <shellapi.h>
+// windows.h before the headers that build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace zelvato {
 

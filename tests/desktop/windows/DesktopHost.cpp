@@ -6,8 +6,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include <uxtheme.h>
+// windows.h before the headers that build on it.
 #include <windows.h>
+
+#include <uxtheme.h>
 
 #include <map>
 #include <string>
