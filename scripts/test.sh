@@ -63,11 +63,8 @@ if [ -n "$windows" ]; then
     qt_windows=
     route_step "Windows: build and packages" bash scripts/windows.sh with-tests
     reproducible_log=$PWD/build/reproducible.log
-    # The .deb that the package check built serves as the first of its pair.
-    deb=deb
-    asked ZELVATO_PACKAGE_TEST && deb='deb-again'
-    beside_start reproducible "reproducible: the .deb and the Windows packages again" \
-        "$reproducible_log" bash scripts/reproducible.sh "$deb" windows-again
+    beside_start reproducible "reproducible: the .deb twice, the Windows packages again" \
+        "$reproducible_log" bash scripts/reproducible.sh deb windows-again
     route_step "Windows: tests under Wine" ctest --preset windows
     route_step "reproducible: waiting for it" beside_wait "$reproducible" "$reproducible_log" \
         'the same twice|^Reproduction successful'
