@@ -23,10 +23,22 @@ zelvato_cache=${XDG_CACHE_HOME:-$HOME/.cache}/zelvato
 # reproducibility builds leave them out (scripts/reproducible.sh).
 export CCACHE_DIR=$zelvato_cache/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-3G}
+# The Windows builds' precompiled headers: ccache hashes the header's macros and the .gch itself
+# (pch_defines, time_macros), and keeps each file's hash by its inode, so that the same .gch of some
+# hundred megabytes is not read again for every source that includes it.
+export CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=true
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 # cache_note TEXT: what the running step of a route found in a cache or had to make (route_step).
 cache_note() { [ -z "${ZELVATO_STEP_NOTES:-}" ] || echo "$*" >>"$ZELVATO_STEP_NOTES"; }
+
+# ccache_hits: the compiler cache's count of hits, from its statistics (ccache --print-stats) on
+# standard input; nothing where it compiled nothing.
+ccache_hits() {
+    awk -F'\t' '$1 ~ /_cache_hit$/ { hits += $2 } $1 == "cache_miss" { misses += $2 }
+        END { if (hits + misses) printf "compiler cache: %d of %d hits (%d %%)\n",
+                  hits, hits + misses, 100 * hits / (hits + misses) }'
+}
 
 # route_step NAME COMMAND...: one step of a route such as the test command, timed. Its line in
 # $route_table (a file of the build folder, tab-separated: step, seconds, how it went, what
@@ -42,10 +54,7 @@ route_step() {
     [ -n "${beside:-}" ] || ccache --zero-stats >/dev/null 2>&1 || true
     ZELVATO_STEP_NOTES=$notes "$@" || status=$?
     # The compiler cache's own count of this step's compiles, where it made any.
-    [ -n "${beside:-}" ] || ccache --print-stats 2>/dev/null | awk -F'\t' '
-        $1 ~ /_cache_hit$/ { hits += $2 } $1 == "cache_miss" { misses += $2 }
-        END { if (hits + misses) printf "compiler cache: %d of %d hits (%d %%)\n",
-                  hits, hits + misses, 100 * hits / (hits + misses) }' >>"$notes"
+    [ -n "${beside:-}" ] || ccache --print-stats 2>/dev/null | ccache_hits >>"$notes"
     mkdir -p "$(dirname "$route_table")"
     # A step may end beside another that runs in the background: one line at a time.
     { flock 9
