@@ -54,6 +54,12 @@ if asked ZELVATO_PACKAGE_TEST; then
 else
     echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
 fi
+# The plain suites and the package check again on Debian 13, in a root of its own (cached; see
+# scripts/debian-root.sh). Asked for by hand until every suite passes there.
+if [ "${ZELVATO_DEBIAN13_TEST:-}" = 1 ]; then
+    route_step "Debian 13: plain build and tests, package check" bash scripts/debian-root.sh \
+        trixie 'cmake --workflow --preset plain && bash scripts/package-check.sh'
+fi
 # Then zelvato.exe, the zip and the two .msi, and their tests under Wine. Meanwhile the .deb is
 # built twice, and the Windows packages once more, each compared with the first: these builds
 # bypass the compiler cache, and take the cores the tests leave idle.

@@ -21,6 +21,7 @@
 # environment goes in.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
+source scripts/roots.sh
 sources_form=deb822 run_only='' release=bookworm
 while [ $# -gt 0 ]; do
     case $1 in
@@ -44,27 +45,14 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-machine.sh: run it as root (it makes and enters a Debian root)" >&2
     exit 2
 fi
-command -v mmdebstrap >/dev/null ||
-    DEBIAN_FRONTEND=noninteractive logged "$(mktemp)" \
-        sh -c 'apt-get update && apt-get install -y --no-install-recommends mmdebstrap'
-# The machine's own Debian entries: the same mirror and components, and its suites for the
-# release asked for (bookworm-updates becomes trixie-updates, and so on).
-mapfile -t sources < <(bash scripts/debian-entries.sh deb bare |
-    awk -v release="$release" '{ sub(/^[a-z]+/, release, $3); print }')
+need_mmdebstrap
+mapfile -t sources < <(release_entries "$release")
 ((${#sources[@]})) || { echo "fresh-machine.sh: no Debian package source found" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/zelvato-fresh.XXXXXX)
-mounted=()
 cleanup() {
     local status=$?
-    # Whatever the commands left running in the root ends with it.
-    local pid i
-    for pid in /proc/[0-9]*; do
-        [ "$(readlink "$pid/root" 2>/dev/null)" != "$root" ] || kill -9 "${pid#/proc/}" || true
-    done 2>/dev/null
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -l "${mounted[i]}" 2>/dev/null || true
-    done
+    unmount_root "$root"
     rm -rf --one-file-system "$root"
     exit "$status"
 }
@@ -87,41 +75,18 @@ make_root() {
     # The run command's window is watched for with the harness's own display tools.
     [ -z "$run_only" ] || include+=,xvfb,xauth,openbox,xdotool,x11-utils
     mmdebstrap --quiet --variant=minbase --include="$include" "$release" "$root" "${sources[@]}"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    if [ "$sources_form" = deb822 ]; then
-        local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-        awk -v keyring="$keyring" '$1 == "deb" { printf "%sTypes: deb\nURIs: %s\nSuites: %s\n" \
-            "Components:", (n++ ? "\n" : ""), $2, $3; for (i = 4; i <= NF; i++) printf " %s", $i
-            printf "\nSigned-By: %s\n", keyring }' "$root/etc/apt/sources.list" \
-            >"$root/etc/apt/sources.list.d/debian.sources"
-        rm "$root/etc/apt/sources.list"
-    fi
-    # The root is a mount point of its own, as a machine's root is: a process namespace with its
-    # own /proc (the speech suite's Orca) is refused in a root that is not one.
-    mount --bind "$root" "$root"
-    mounted+=("$root")
-    local target
-    for target in proc sys dev dev/pts; do
-        mount --rbind "/$target" "$root/$target"
-        mount --make-rslave "$root/$target"
-        mounted+=("$root/$target")
-    done
-    mount -t tmpfs tmpfs "$root/dev/shm"
-    mounted+=("$root/dev/shm")
+    [ "$sources_form" != deb822 ] || write_deb822_sources "$root"
+    mount_root "$root"
     git clone --quiet --no-local "$PWD" "$root/root/zelvato"
     git -C "$root/root/zelvato" checkout --quiet "$commit"
 }
 
 # A new user's shell: a login shell of root in the clone, with nothing from this one but CI.
-in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb ${CI:+CI=$CI} \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        /bin/bash -c "cd /root/zelvato && $1"
-}
+in_clone() { in_root "$root" /root/zelvato "$1"; }
 
 run_command_shows_the_window() {
     # shellcheck disable=SC2016 # the inner shell expands it
-    in_root '
+    in_clone '
         source harness/desktop.sh
         start_desktop openbox
         bash scripts/run.sh >/tmp/run.log 2>&1 &
@@ -145,12 +110,12 @@ all() {
     step "making the root (mmdebstrap)" make_root || return 1
     if [ -z "$run_only" ]; then
         step "the test command (bash scripts/test.sh${CI:+, CI=$CI})" \
-            in_root 'bash scripts/test.sh' || status=1
+            in_clone 'bash scripts/test.sh' || status=1
     fi
     step "the run command (bash scripts/run.sh) on a virtual display" \
         run_command_shows_the_window || status=1
     # Whatever the commands did, the root's package manager still reads its sources.
-    step "apt afterwards (apt-get update)" in_root 'apt-get -qq update' || status=1
+    step "apt afterwards (apt-get update)" in_clone 'apt-get -qq update' || status=1
     return "$status"
 }
 step all all

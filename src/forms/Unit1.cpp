@@ -145,10 +145,11 @@ void TForm1::InstallKeyFilters() {
 }
 
 void TForm1::SetUpAccessibility() {
-    // A screen reader speaks a field's label in place of its name. Only the English weekday
-    // label names its field fully; the others are row labels shared by both calendars ("Year",
-    // "سال"), so those fields keep their own names, which say the calendar.
-    Label4->setBuddy(Edit7);
+    // Each field is heard by its own name, which says the calendar, and by nothing else: the row
+    // labels beside them label no field. Orca 43 speaks a field's label in place of its name and
+    // Orca 48 beside it ("Weekday Weekday name, English"), and the row labels are shared by both
+    // calendars ("Year") or Persian ("سال").
+
     // The right-hand pair is labelled in Persian, which an English voice spells out letter by
     // letter; each name says the direction and the digits in English.
     RadioButton1->setAccessibleName(QStringLiteral("Gregorian To Solar-Hijri, Latin digits"));
@@ -336,27 +337,32 @@ void TForm1::RadioButton4Click() {
 }
 
 void TForm1::SwitchMode(const Mode& mode) {
+    // A field is written only where its digits change: a screen reader speaks a rewritten
+    // value again (Orca 48), though the user sees the same.
     for (LineEdit* edit : DateFieldsOf(GregorianFields(), SolarHijriFields())) {
         const QString text = edit->text();
-        edit->setText(ToQString(mode.persianDigits ? ToPersianDigits(View(text))
-                                                   : ToLatinDigits(View(text))));
+        const QString shown =
+            ToQString(mode.persianDigits ? ToPersianDigits(View(text)) : ToLatinDigits(View(text)));
+        if (shown != text)
+            edit->setText(shown);
     }
     for (LineEdit* edit : NameFields())
         edit->clear();
+    PersianDigits = mode.persianDigits;
+    BindButton1(mode.fromGregorian ? &TForm1::Gregorian_To_SolarHijri
+                                   : &TForm1::SolarHijri_To_Gregorian);
+    // The fields are what the mode makes them before the focus reaches one, so that a screen
+    // reader reads the field once, as it stays.
+    SetEditable(GregorianFields(), mode.fromGregorian);
+    SetEditable(SolarHijriFields(), !mode.fromGregorian);
+    ColourFields();
 
-    // A screen reader hears the new mode before the field that takes the focus; moving the
+    // A screen reader hears the new mode as well as the field that takes the focus; moving the
     // focus alone would name only the field.
     for (QRadioButton* radio : RadioButtons())
         if (radio->isChecked())
             notice_->say(radio->accessibleName(), Announcement::NewState);
     (mode.fromGregorian ? Edit1 : Edit4)->setFocus(Qt::OtherFocusReason);
-    PersianDigits = mode.persianDigits;
-    BindButton1(mode.fromGregorian ? &TForm1::Gregorian_To_SolarHijri
-                                   : &TForm1::SolarHijri_To_Gregorian);
-
-    SetEditable(GregorianFields(), mode.fromGregorian);
-    SetEditable(SolarHijriFields(), !mode.fromGregorian);
-    ColourFields();
 }
 
 void TForm1::BindButton1(Command command) {

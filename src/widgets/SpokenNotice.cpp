@@ -10,8 +10,7 @@ namespace zelvato {
 
 namespace {
 
-// A notification named by its text. Its name changes without an event of its own: Qt 6.4 sends
-// name changes with no name in them, and a screen reader would speak nothing or the wrong thing.
+// A notification named by its text.
 class AccessibleSpokenNotice : public QAccessibleWidget {
 public:
     explicit AccessibleSpokenNotice(SpokenNotice* notice)
@@ -35,9 +34,16 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
 }
 
 void SpokenNotice::say(const QString& text, Announcement kind) {
-    text_ = text;
     // Appearing is what a screen reader presents; a notice already there first goes.
     hide();
+    // A new text is told while the notice is hidden, where no screen reader speaks it: one that
+    // keeps the names it has read (Orca 48, through AT-SPI 2.56's cache) learns it before the
+    // notice appears, and would otherwise speak the last one again.
+    if (text != text_) {
+        text_ = text;
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
     show();
     AnnounceToScreenReaders(this, kind, text);
 }

@@ -12,6 +12,8 @@ import subprocess
 import sys
 import time
 
+import gi
+
 from reader_session import (PATIENCE, failures, finish, key, opened, scratch, start_program,
                             stand_in_for_users_orca, type_text, wait_for)
 
@@ -77,9 +79,10 @@ class Speech:
             self.heard.append(re.sub(r"\n\s+", "\n", utterance).strip())
             self.pending = self.pending[close.end():]
 
-    def expect(self, *utterances, what):
+    def expect(self, *utterances, what, once=False):
         """Waits until the utterances are heard in this order after what was last checked; each
-        is a whole utterance (a trailing full stop aside) or a compiled pattern."""
+        is a whole utterance (a trailing full stop aside) or a compiled pattern. With once, none
+        of them may be heard twice in that stretch (a value spoken again)."""
         end = time.monotonic() + PATIENCE
         while True:
             self.poll()
@@ -93,8 +96,14 @@ class Speech:
                 found.append(self.heard[position])
                 position += 1
             if len(found) == len(utterances):
-                print(f"  {what}: " + " | ".join(self.heard[self.read:position]))
+                stretch = self.heard[self.read:position]
+                print(f"  {what}: " + " | ".join(stretch))
                 self.read = position
+                repeated = [u for u in utterances
+                            if sum(matches(heard, u) for heard in stretch) > 1]
+                if once and repeated:
+                    failures.append(f"{what}: heard {[describe(u) for u in repeated]} more than "
+                                    f"once: {stretch}")
                 return found
             # What comes after a step stands on it: the walk ends at the first step not heard,
             # within that step's own time, or at once when Orca itself has ended.
@@ -106,6 +115,52 @@ class Speech:
                 print(f"  {what}: NOT HEARD; heard " + " | ".join(self.heard[self.read:]))
                 raise SystemExit
             time.sleep(0.05)
+
+
+def spoken_role(name):
+    """The word Orca says for an AT-SPI role: the role's name from the accessibility libraries it
+    runs with, asked for as Orca asks (Orca 48 of AT-SPI: "button" in 2.56; Orca 43 of ATK, by the
+    role's AT-SPI name: "push button"). The word is the screen reader's; the role is the
+    program's, and a control of another role is heard with another word."""
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+    role = getattr(Atspi.Role, name)
+    if hasattr(Atspi, "role_get_localized_name"):
+        return Atspi.role_get_localized_name(role)
+    gi.require_version("Atk", "1.0")
+    from gi.repository import Atk
+    return Atk.role_get_localized_name(Atk.role_for_name(Atspi.role_get_name(role)))
+
+
+def orca_version():
+    """The installed Orca's major version: "43.1" (Orca 43), "Orca version 48.1, ..." (Orca 48)."""
+    out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    return int(re.search(r"(\d+)\.\d+", out).group(1))
+
+
+ORCA = orca_version()
+
+
+def focused_radio(name):
+    """What Orca says of a radio button, checked, that takes the focus: its name, then its role
+    and state; Orca 48 says them as one utterance, Orca 43 as two."""
+    if ORCA >= 48:
+        return [f"{name} selected radio button"]
+    return [name, "selected radio button"]
+
+
+def mode_chosen(mode, *field):
+    """What Orca says when a mode chosen with the arrow keys moves the focus to a field: the new
+    mode's name, from the program's notice, and the field (its name, and its value if it has
+    one). Orca 43 speaks the notice first; Orca 48 the focus first."""
+    return [mode, *field] if ORCA < 48 else [*field, mode]
+
+
+def window_again():
+    """What Orca says of the main window when the focus comes back to it from a dialog: its title
+    and role (Orca 43), or its title alone (Orca 48)."""
+    return re.compile("^Zelvato - Gregorian / Solar Hijri Date Converter"
+                      + (" frame" if ORCA < 48 else "") + "$")
 
 
 def matches(heard, wanted):
@@ -125,7 +180,7 @@ orca_environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home
                         XDG_CACHE_HOME=os.path.join(home, ".cache"))
 # Orca itself, unchanged, but with its debug log written line by line rather than in blocks, so
 # that what it speaks can be read as it speaks it.
-ORCA = """
+ORCA_RUNNER = """
 import builtins, runpy, sys
 log = sys.argv[1]
 plain_open = builtins.open
@@ -148,11 +203,12 @@ if os.geteuid() != 0:
 # And an Orca of this user that was running before must run on after: here a stand-in for it,
 # a process named orca as Orca names itself.
 users_orca = stand_in_for_users_orca()
-orca = subprocess.Popen(apart + ["/usr/bin/python3", "-c", ORCA, log_path],
+orca = subprocess.Popen(apart + ["/usr/bin/python3", "-c", ORCA_RUNNER, log_path],
                         env=orca_environment, stdout=subprocess.DEVNULL,
                         stderr=open(os.path.join(home, "orca.err"), "w"))
 speech = Speech(log_path, orca)
 program = None
+PUSH_BUTTON = spoken_role("PUSH_BUTTON")
 try:
     print("Orca starts:")
     speech.expect("Screen reader on", what="start")
@@ -172,7 +228,7 @@ try:
     type_text("21")
     speech.expect("2", "1", what="the day")
     key("Tab")
-    speech.expect("= push button", "Converts the date typed on one side to the other calendar",
+    speech.expect(f"= {PUSH_BUTTON}", "Converts the date typed on one side to the other calendar",
                   what="the button")
     key("Return")
     speech.expect("1 Farvardin 1400, Sunday", what="pressing Enter on \"=\"")
@@ -181,25 +237,26 @@ try:
     stops = [("Solar Hijri year read only text", "1400"),
              ("Solar Hijri month read only text", "1"),
              ("Solar Hijri day read only text", "1"),
-             ("Weekday read only text", "Sunday"),
+             ("Weekday name, English read only text", "Sunday"),
              ("Weekday name, Persian read only text", "\u064A\u0643\u0634\u0646\u0628\u0647"),
              ("Gregorian month name, English read only text", "March"),
              ("Solar Hijri month name, Persian read only text",
               "\u0641\u0631\u0648\u0631\u062F\u064A\u0646"),
              ("Gregorian month name, Persian read only text", "\u0645\u0627\u0631\u0633"),
              ("Solar Hijri month name, English read only text", "Farvardin"),
-             ("Gregorian To Solar-Hijri, Latin digits", "selected radio button"),
+             focused_radio("Gregorian To Solar-Hijri, Latin digits"),
              ("Gregorian year text", "2021")]
-    for name, value in stops:
+    for stop in stops:
         key("Tab")
-        speech.expect("tab", name, value, what=f"Tab to {name!r}")
+        speech.expect("tab", *stop, what=f"Tab to {stop[0]!r}")
 
     print("A mode chosen with the arrow keys:")
     key("shift+Tab")
-    speech.expect("Gregorian To Solar-Hijri, Latin digits", what="back on the radio group")
+    speech.expect(focused_radio("Gregorian To Solar-Hijri, Latin digits")[0],
+                  what="back on the radio group")
     key("Down")
-    speech.expect("Solar-Hijri To Gregorian, Latin digits", "Solar Hijri year text", "1400",
-                  what="Down")
+    speech.expect(*mode_chosen("Solar-Hijri To Gregorian, Latin digits", "Solar Hijri year text",
+                               "1400"), what="Down", once=True)
 
     print("An error:")
     key("Tab")
@@ -210,21 +267,23 @@ try:
     key("shift+Tab")
     speech.expect("Solar Hijri year text", what="Shift+Tab")
     key("shift+Tab")
-    speech.expect("= push button", what="Shift+Tab")
+    speech.expect(f"= {PUSH_BUTTON}", what="Shift+Tab")
     key("Return")
     speech.expect("alert Error",
                   "\u0645\u0642\u062F\u0627\u0631 \u0645\u0627\u0647 \u0645\u0639\u062A\u0628\u0631 "
                   "\u0646\u064A\u0633\u062A\r\nInvalid month value",
-                  "OK push button", what="pressing Enter on \"=\"")
+                  f"OK {PUSH_BUTTON}", what="pressing Enter on \"=\"")
     key("Return")
     # Back in the window, the focus is on the Gregorian year, a result field emptied by the error.
     speech.expect("Gregorian year read only text", what="the dialog closed")
 
     print("Persian digits:")
     key("shift+Tab")
-    speech.expect("Solar-Hijri To Gregorian, Latin digits", what="Shift+Tab to the radio group")
+    speech.expect(focused_radio("Solar-Hijri To Gregorian, Latin digits")[0],
+                  what="Shift+Tab to the radio group")
     key("Down")
-    speech.expect("Gregorian To Solar-Hijri, Persian digits", "Gregorian year text", what="Down")
+    speech.expect(*mode_chosen("Gregorian To Solar-Hijri, Persian digits", "Gregorian year text"),
+                  what="Down", once=True)
     type_text("2021")
     speech.expect("2", "0", "2", "1", what="typing the year")
     key("Tab")
@@ -248,7 +307,7 @@ try:
     wait_for(opened, "the web page to open")
     key("Escape")
     # The Escape came after the Enter: once the box has gone, every click Enter made has been.
-    speech.expect(re.compile("Date Converter frame"), "Gregorian year text", what="Escape")
+    speech.expect(window_again(), "Gregorian year text", what="Escape")
     print(f"  Enter on the link opened: {opened()}")
     if len(opened()) != 1:
         failures.append(f"Enter on the link opened {opened()}: the page once")

@@ -94,13 +94,12 @@ for name in tab_order:
 expect(results.get("Solar Hijri year") == "1400", f"the result reads {results.get('Solar Hijri year')!r}")
 expect(results.get("Weekday name, English") == "Sunday",
        f"the weekday reads {results.get('Weekday name, English')!r}")
-# A screen reader speaks a label in place of the name: only a label that names its field in
-# English, with its calendar where it has one, may label it.
+# A screen reader speaks a label in place of the name or beside it: each field is heard by its
+# own name alone.
 for node in walk(app):
     if node.getRole() == pyatspi.ROLE_TEXT:
         labels = labelled_by(node)
-        expect(labels in ([], ["Weekday"]) and (not labels or node.name == "Weekday name, English"),
-               f"{node.name!r} is labelled by {labels}")
+        expect(labels == [], f"{node.name!r} is labelled by {labels}")
 
 print("An error dialog:")
 key("Tab")

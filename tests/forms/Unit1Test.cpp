@@ -860,9 +860,9 @@ private slots:
     // ---- What a screen reader hears ---------------------------------------------------------
 
     // Each field has a name that says what it holds and, where it has one, its calendar, in
-    // English. A screen reader speaks a field's label in place of its name, so only a label that
-    // names its field in English labels it; the row labels are shared by both calendars ("Year")
-    // or Persian ("سال"), which an English voice spells out.
+    // English, and no label: a screen reader speaks a label in place of the name (Orca 43) or
+    // beside it (Orca 48), and the row labels are shared by both calendars ("Year") or Persian
+    // ("سال"), which an English voice spells out.
     void screenReaderHearsWhatEachControlIs() {
         QAccessibleInterface* button =
             QAccessible::queryAccessibleInterface(field<QPushButton>("Button1"));
@@ -870,34 +870,25 @@ private slots:
         QVERIFY2(button->text(QAccessible::Description).contains(QLatin1String("Convert")),
                  qPrintable(button->text(QAccessible::Description)));
 
-        const std::array<std::tuple<const char*, const char*, const char*>, 12> fields = {{
-            {"Edit1", "Gregorian year", nullptr},
-            {"Edit2", "Gregorian month", nullptr},
-            {"Edit3", "Gregorian day", nullptr},
-            {"Edit4", "Solar Hijri year", nullptr},
-            {"Edit5", "Solar Hijri month", nullptr},
-            {"Edit6", "Solar Hijri day", nullptr},
-            {"Edit7", "Weekday name, English", "Label4"},
-            {"Edit8", "Weekday name, Persian", nullptr},
-            {"Edit9", "Gregorian month name, English", nullptr},
-            {"Edit10", "Solar Hijri month name, Persian", nullptr},
-            {"Edit11", "Gregorian month name, Persian", nullptr},
-            {"Edit12", "Solar Hijri month name, English", nullptr},
+        const std::array<std::pair<const char*, const char*>, 12> fields = {{
+            {"Edit1", "Gregorian year"},
+            {"Edit2", "Gregorian month"},
+            {"Edit3", "Gregorian day"},
+            {"Edit4", "Solar Hijri year"},
+            {"Edit5", "Solar Hijri month"},
+            {"Edit6", "Solar Hijri day"},
+            {"Edit7", "Weekday name, English"},
+            {"Edit8", "Weekday name, Persian"},
+            {"Edit9", "Gregorian month name, English"},
+            {"Edit10", "Solar Hijri month name, Persian"},
+            {"Edit11", "Gregorian month name, Persian"},
+            {"Edit12", "Solar Hijri month name, English"},
         }};
-        for (const auto& [fieldName, name, labelName] : fields) {
+        for (const auto& [fieldName, name] : fields) {
             QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field(fieldName));
             QCOMPARE(edit->role(), QAccessible::EditableText);
             QCOMPARE(edit->text(QAccessible::Name), QString::fromLatin1(name));
-            QList<QAccessibleInterface*> labels;
-            for (const auto& [other, relation] : edit->relations(QAccessible::Label))
-                labels << other;
-            if (labelName) {
-                QCOMPARE(labels, QList<QAccessibleInterface*>{QAccessible::queryAccessibleInterface(
-                                     field<QLabel>(labelName))});
-                QCOMPARE(labels.first()->text(QAccessible::Name), QStringLiteral("Weekday"));
-            } else {
-                QVERIFY2(labels.isEmpty(), fieldName);
-            }
+            QVERIFY2(edit->relations(QAccessible::Label).isEmpty(), fieldName);
         }
 
         // The modes, the Persian-labelled pair included, are named in English with their digits.

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Runs a command in a Debian root of another release (Debian 13 beside this Debian 12), in a copy
+# of this checkout as its working tree has it, with everything the test command's Linux steps
+# need installed there (scripts/setup.sh, run in the root). Root only.
+#
+#   debian-root.sh RELEASE COMMAND        (COMMAND: a bash command line, run in the copy)
+#
+# The root is made once (mmdebstrap, from this machine's mirror; deb822 sources with Signed-By)
+# and kept in the cache folder under a key of what it is made from: the release, the archive's
+# state (each suite's InRelease date, so a point release or a security update makes a new one),
+# this script and what it runs (roots.sh, setup.sh, debian/control). Each run works on an overlay
+# of it, which goes afterwards: the cached root stays as it was made. The root's builds compile
+# through a compiler cache of its own (another compiler, another ccache).
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+source scripts/roots.sh
+release=${1:?usage: debian-root.sh RELEASE COMMAND} command=${2:?usage: debian-root.sh RELEASE COMMAND}
+if [ "$(id -u)" -ne 0 ]; then
+    echo "debian-root.sh: run it as root (it makes and enters a Debian root)" >&2
+    exit 2
+fi
+need_mmdebstrap
+
+mapfile -t sources < <(release_entries "$release")
+((${#sources[@]})) || { echo "debian-root.sh: no Debian package source found" >&2; exit 1; }
+
+# The archive's state: the Date of each suite's InRelease, fetched with apt's own helper.
+archive_state() {
+    local entry uri suite file
+    file=$(mktemp)
+    for entry in "${sources[@]}"; do
+        read -r _ uri suite _ <<<"$entry"
+        /usr/lib/apt/apt-helper -qq download-file "$uri/dists/$suite/InRelease" "$file" >/dev/null
+        echo "$uri $suite $(grep -m1 '^Date:' "$file")"
+    done
+    rm -f "$file"
+}
+key=$({ echo "$release"; printf '%s\n' "${sources[@]}"; archive_state
+        cat scripts/debian-root.sh scripts/roots.sh scripts/setup.sh debian/control; } |
+      sha256sum | cut -c1-12)
+cached=$zelvato_cache/debian-$release-$key
+
+if [ -f "$cached/.complete" ]; then
+    cache_note "Debian $release root: found ($key)"
+else
+    echo "Making a Debian $release root with the test command's packages (a few minutes) ..." >&2
+    rm -rf --one-file-system "$zelvato_cache/debian-$release-"*
+    mkdir -p "$cached"
+    setup=$(mktemp -d)
+    mkdir -p "$setup/scripts"
+    cp scripts/setup.sh scripts/lib.sh "$setup/scripts/" && cp -r debian "$setup/"
+    # Its own package manager installs what setup.sh asks for, as on a machine of that release.
+    logged "$zelvato_cache/debian-$release-$key.log" mmdebstrap --variant=minbase \
+        --include=git,ca-certificates --customize-hook="copy-in '$setup' /tmp" \
+        --customize-hook="chroot \"\$1\" sh -c 'cd /tmp/${setup##*/} && bash scripts/setup.sh'" \
+        --customize-hook="chroot \"\$1\" rm -rf /tmp/${setup##*/}" \
+        "$release" "$cached" "${sources[@]}"
+    rm -rf "$setup"
+    write_deb822_sources "$cached"
+    touch "$cached/.complete"
+    cache_note "Debian $release root: made ($key)"
+fi
+
+# This run's overlay of it, and the copy of the checkout in it.
+work=$(mktemp -d /var/tmp/zelvato-root.XXXXXX)
+root=$work/root
+# shellcheck disable=SC2317 # the EXIT trap runs it
+cleanup() {
+    local status=$?
+    unmount_root "$root"
+    umount -l "$root" 2>/dev/null || true
+    rm -rf --one-file-system "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+mkdir -p "$work/upper" "$work/work" "$root"
+mount -t overlay overlay -o "lowerdir=$cached,upperdir=$work/upper,workdir=$work/work" "$root"
+mount_root "$root"
+mkdir -p "$zelvato_cache/ccache-$release" "$root/root/.cache/zelvato/ccache"
+mount --bind "$zelvato_cache/ccache-$release" "$root/root/.cache/zelvato/ccache"
+root_mounts+=("$root/root/.cache/zelvato/ccache")
+git clone --quiet --no-local "$PWD" "$root/root/zelvato"
+bash scripts/copy-sources.sh "$root/root/zelvato"
+
+status=0
+in_root "$root" /root/zelvato "ccache --zero-stats >/dev/null && $command" || status=$?
+# What the root's compiler cache gave, for the route's table.
+in_root "$root" /root/zelvato 'ccache --print-stats' 2>/dev/null | ccache_hits |
+    sed "s/^/Debian $release: /" | while read -r note; do cache_note "$note"; done
+exit "$status"
