@@ -6,9 +6,9 @@
 # and its tests under Wine. On CI every package is also built a second time and compared. Each
 # build is a workflow of CMakePresets.json: configured, built and tested.
 #
-# Two long steps that compile everything themselves run beside the others at idle priority, on
-# what the others leave of the two cores: Qt for Windows (when not cached) from the start, and
-# the reproducibility builds once the Windows packages are made.
+# The long steps that compile everything themselves run beside the others at idle priority, on
+# what the others leave of the two cores: Qt for Windows (when not cached) and the .deb built
+# twice from the start, and the Windows packages built again once the first are made.
 #
 # Each step is timed; at the end (or where the route stops) a table gives each step's time and
 # what it found in a cache, and build/route-steps.tsv keeps it, to compare two runs.
@@ -19,7 +19,7 @@ rm -f "$route_table"
 # read from; one still running when the route stops ends with it.
 stop_background() {
     local job
-    for job in "${qt_windows:-}" "${reproducible:-}"; do
+    for job in "${qt_windows:-}" "${reproducible_deb:-}" "${reproducible:-}"; do
         [ -z "$job" ] || kill -- "-$job" 2>/dev/null || true
     done
 }
@@ -38,6 +38,11 @@ if [ -n "$windows" ]; then
     # for apt), never slowing them. Its progress goes to a log.
     qt_log=$PWD/build/qt-windows.log
     beside_start qt_windows "Qt for Windows" "$qt_log" bash scripts/windows-qt.sh
+    # The .deb built twice and compared needs the sources alone: it too runs beside the steps from
+    # here on, in what their tests leave idle, rather than after them.
+    reproducible_deb_log=$PWD/build/reproducible-deb.log
+    beside_start reproducible_deb "reproducible: the .deb twice" "$reproducible_deb_log" \
+        bash scripts/reproducible.sh deb
 fi
 route_step "style: clang-format and shellcheck" bash scripts/style-check.sh
 # The plain build is the run command's.
@@ -60,20 +65,23 @@ if [ "${ZELVATO_DEBIAN13_TEST:-}" = 1 ]; then
     route_step "Debian 13: plain build and tests, package check" bash scripts/debian-root.sh \
         trixie 'cmake --workflow --preset plain && bash scripts/package-check.sh'
 fi
-# Then zelvato.exe, the zip and the two .msi, and their tests under Wine. Meanwhile the .deb is
-# built twice, and the Windows packages once more, each compared with the first: these builds
-# bypass the compiler cache, and take the cores the tests leave idle.
+# Then zelvato.exe, the zip and the two .msi, and their tests under Wine. Meanwhile the Windows
+# packages are built once more and compared with these: that build bypasses the compiler cache,
+# and takes the cores the tests leave idle.
 if [ -n "$windows" ]; then
     route_step "Qt for Windows: waiting for it" beside_wait "$qt_windows" "$qt_log" \
         '^  Qt for Windows: (50|100)%|^Qt .* (cached|installed) in'
     qt_windows=
     route_step "Windows: build and packages" bash scripts/windows.sh with-tests
     reproducible_log=$PWD/build/reproducible.log
-    beside_start reproducible "reproducible: the .deb twice, the Windows packages again" \
-        "$reproducible_log" bash scripts/reproducible.sh deb windows-again
+    beside_start reproducible "reproducible: the Windows packages again" "$reproducible_log" \
+        bash scripts/reproducible.sh windows-again
     route_step "Windows: tests under Wine" ctest --preset windows
-    route_step "reproducible: waiting for it" beside_wait "$reproducible" "$reproducible_log" \
-        'the same twice|^Reproduction successful'
+    route_step "reproducible: waiting for the .deb" beside_wait "$reproducible_deb" \
+        "$reproducible_deb_log" '^Reproduction successful'
+    reproducible_deb=
+    route_step "reproducible: waiting for the Windows packages" beside_wait "$reproducible" \
+        "$reproducible_log" 'the same twice'
     reproducible=
 else
     echo "Skipping the Windows build and its tests under Wine, and the reproducibility builds" \
