@@ -15,14 +15,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/roots.sh
 release=${1:?usage: debian-root.sh RELEASE COMMAND} command=${2:?usage: debian-root.sh RELEASE COMMAND}
-if [ "$(id -u)" -ne 0 ]; then
-    echo "debian-root.sh: run it as root (it makes and enters a Debian root)" >&2
-    exit 2
-fi
-need_mmdebstrap
-
-mapfile -t sources < <(release_entries "$release")
-((${#sources[@]})) || { echo "debian-root.sh: no Debian package source found" >&2; exit 1; }
+mapfile -t sources < <(ready_for_roots debian-root.sh "$release")
+((${#sources[@]})) || exit 1
 
 # The archive's state: the Date of each suite's InRelease, fetched with apt's own helper.
 archive_state() {

@@ -3,18 +3,22 @@
 # fresh machine for each try) and scripts/debian-root.sh (a cached one of another release) share.
 # Sourced after lib.sh; root only.
 
-# need_mmdebstrap: Debian's tool that makes the roots, installed if missing.
-need_mmdebstrap() {
+# ready_for_roots SCRIPT RELEASE: the caller runs as root, with mmdebstrap (installed if
+# missing); prints this machine's Debian entries as bare one-line entries for RELEASE: the same
+# mirror and components, its suites renamed (bookworm-updates becomes trixie-updates).
+ready_for_roots() {
+    local script=$1 release=$2 entries
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "$script: run it as root (it makes and enters a Debian root)" >&2
+        exit 2
+    fi
     command -v mmdebstrap >/dev/null ||
         DEBIAN_FRONTEND=noninteractive logged "$(mktemp)" \
-            sh -c 'apt-get update && apt-get install -y --no-install-recommends mmdebstrap'
-}
-
-# release_entries RELEASE: this machine's Debian entries as bare one-line entries, for RELEASE:
-# the same mirror and components, its suites renamed (bookworm-updates becomes trixie-updates).
-release_entries() {
-    bash scripts/debian-entries.sh deb bare |
-        awk -v release="$1" '{ sub(/^[a-z]+/, release, $3); print }'
+            sh -c 'apt-get update && apt-get install -y --no-install-recommends mmdebstrap' >&2
+    entries=$(bash scripts/debian-entries.sh deb bare |
+        awk -v release="$release" '{ sub(/^[a-z]+/, release, $3); print }')
+    [ -n "$entries" ] || { echo "$script: no Debian package source found" >&2; exit 1; }
+    echo "$entries"
 }
 
 # write_deb822_sources ROOT: the root's sources.list as deb822 stanzas with Signed-By, as Debian's

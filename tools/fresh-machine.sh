@@ -41,13 +41,8 @@ case $release in
     *) echo "$usage" >&2; exit 2 ;;
 esac
 commit=$(git rev-parse "${1:-HEAD}")
-if [ "$(id -u)" -ne 0 ]; then
-    echo "fresh-machine.sh: run it as root (it makes and enters a Debian root)" >&2
-    exit 2
-fi
-need_mmdebstrap
-mapfile -t sources < <(release_entries "$release")
-((${#sources[@]})) || { echo "fresh-machine.sh: no Debian package source found" >&2; exit 1; }
+mapfile -t sources < <(ready_for_roots fresh-machine.sh "$release")
+((${#sources[@]})) || exit 1
 
 root=$(mktemp -d /var/tmp/zelvato-fresh.XXXXXX)
 cleanup() {
