@@ -7,8 +7,14 @@
 #   deb.sh [WORK_DIR]        (build-deb unless given; the copy and the build stay there)
 #
 # DEB_BUILD_OPTIONS=nocheck leaves out building and running the tests.
+#
+# It compiles everything itself, as anyone who builds the source package does: an object from the
+# compiler cache names its sources relative to the checkout (CCACHE_BASEDIR), so the program's
+# debug information, and with it the build id in the program and in its -dbgsym package, would
+# differ from that of a build without the cache.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+export CCACHE_DISABLE=1
 work=$(realpath -m "${1:-build-deb}")
 bash scripts/setup.sh
 

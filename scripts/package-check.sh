@@ -3,10 +3,12 @@
 # the build with Debian's own tools, then installs it with apt and runs its autopkgtests
 # (debian/tests) against the installed package. Installs system-wide: the test command runs it
 # on CI, or when ZELVATO_PACKAGE_TEST=1.
+#
+#   package-check.sh [--built]   (--built: deb.sh has just built it, in build-deb and dist/deb)
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-bash scripts/deb.sh build-deb
+[ "${1:-}" = --built ] || bash scripts/deb.sh build-deb
 version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg --print-architecture)
 [ -f "dist/deb/zelvato-dbgsym_${version}_$arch.deb" ] || {

@@ -15,7 +15,11 @@
 # All take SOURCE_DATE_EPOCH from the last commit. A difference is shown with diffoscope and
 # fails.
 #
-#   reproducible.sh [deb] [windows | windows-again] [qt]      (deb and windows unless told)
+#   reproducible.sh [deb | deb-again] [windows | windows-again] [qt]   (deb and windows unless told)
+#
+# "deb-again", as the test command asks once scripts/deb.sh has built the .deb in dist/deb/ from
+# this commit (uncached, as here): reprotest builds the varied package once and compares it with
+# that one.
 #
 # These builds prove something only if each compiles everything itself: the compiler cache
 # steps aside (with CCACHE_DISABLE, ccache runs the compiler and keeps nothing).
@@ -62,10 +66,10 @@ same() {
 
 for part in "${parts[@]}"; do
     case $part in
-    deb)
+    deb | deb-again)
         version=$(dpkg-parsechangelog -S Version)
         copy_sources "$work/deb/zelvato-$version"
-        echo "Building the Debian package twice with reprotest ..."
+        echo "Building the Debian package with reprotest ($part) ..."
         # Varying the user needs a second account and sudo: reprotest leaves that one out here.
         # File order (disorderfs) needs FUSE, and the host name a namespace of its own; a
         # machine without them builds without those two, and says so.
@@ -80,6 +84,12 @@ for part in "${parts[@]}"; do
             vary+=(--vary=-domain_host)
         fi
         build="SOURCE_DATE_EPOCH=$epoch DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b"
+        if [ "$part" = deb-again ]; then
+            # The checkout's own packages stand for reprotest's first build.
+            mkdir -p "$work/deb-control"
+            cp dist/deb/*.deb "$work/deb-control/"
+            vary+=(--control-build "$work/deb-control")
+        fi
         if ! reprotest "${vary[@]}" --store-dir="$work/deb-results" -c "$build" \
                 "$work/deb/zelvato-$version" '../*.deb' >"$work/reprotest.log" 2>&1; then
             # Without the build script that reprotest prints indented.
@@ -126,7 +136,7 @@ for part in "${parts[@]}"; do
         same "$first" "$second" "${files[@]}"
         ;;
     *)
-        echo "usage: reproducible.sh [deb] [windows | windows-again] [qt]" >&2
+        echo "usage: reproducible.sh [deb | deb-again] [windows | windows-again] [qt]" >&2
         exit 2
         ;;
     esac

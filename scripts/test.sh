@@ -7,8 +7,9 @@
 # build is a workflow of CMakePresets.json: configured, built and tested.
 #
 # The long steps that compile everything themselves run beside the others at idle priority, on
-# what the others leave of the two cores: Qt for Windows (when not cached) and the .deb built
-# twice from the start, and the Windows packages built again once the first are made.
+# what the others leave of the two cores: Qt for Windows (when not cached) and the .deb from the
+# start, then the .deb's second build (reprotest) once the first is made, and the Windows
+# packages' second build once the first are made.
 #
 # Each step is timed; at the end (or where the route stops) a table gives each step's time and
 # what it found in a cache, and build/route-steps.tsv keeps it, to compare two runs.
@@ -19,7 +20,7 @@ rm -f "$route_table"
 # read from; one still running when the route stops ends with it.
 stop_background() {
     local job
-    for job in "${qt_windows:-}" "${reproducible_deb:-}" "${reproducible:-}"; do
+    for job in "${qt_windows:-}" "${deb:-}" "${reproducible_deb:-}" "${reproducible:-}"; do
         [ -z "$job" ] || kill -- "-$job" 2>/dev/null || true
     done
 }
@@ -38,11 +39,13 @@ if [ -n "$windows" ]; then
     # for apt), never slowing them. Its progress goes to a log.
     qt_log=$PWD/build/qt-windows.log
     beside_start qt_windows "Qt for Windows" "$qt_log" bash scripts/windows-qt.sh
-    # The .deb built twice and compared needs the sources alone: it too runs beside the steps from
-    # here on, in what their tests leave idle, rather than after them.
-    reproducible_deb_log=$PWD/build/reproducible-deb.log
-    beside_start reproducible_deb "reproducible: the .deb twice" "$reproducible_deb_log" \
-        bash scripts/reproducible.sh deb
+fi
+# The .deb needs the sources alone, and compiles everything itself (scripts/deb.sh): it too is
+# built beside the steps from here on, in what their tests leave idle, rather than after them.
+deb=
+if asked ZELVATO_PACKAGE_TEST; then
+    deb_log=$PWD/build/deb.log
+    beside_start deb "Debian package: build" "$deb_log" bash scripts/deb.sh build-deb
 fi
 route_step "style: clang-format and shellcheck" bash scripts/style-check.sh
 # The plain build is the run command's.
@@ -54,8 +57,17 @@ route_step "benchmarks: build and one short run each" cmake --workflow --preset 
 # The sanitizers' options and their one suppression file come with each test's own environment.
 route_step "sanitizers: build and tests" cmake --workflow --preset asan
 
-if asked ZELVATO_PACKAGE_TEST; then
-    route_step "Debian package: build, lintian, autopkgtests" bash scripts/package-check.sh
+if [ -n "$deb" ]; then
+    route_step "Debian package: waiting for its build" beside_wait "$deb" "$deb_log" \
+        '^Building the Debian package|\.deb$'
+    deb=
+    # reprotest builds it once more, varied, beside the steps from here on, and compares.
+    if [ -n "$windows" ]; then
+        reproducible_deb_log=$PWD/build/reproducible-deb.log
+        beside_start reproducible_deb "reproducible: the .deb again" "$reproducible_deb_log" \
+            bash scripts/reproducible.sh deb-again
+    fi
+    route_step "Debian package: lintian, autopkgtests" bash scripts/package-check.sh --built
 else
     echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
 fi
@@ -77,9 +89,11 @@ if [ -n "$windows" ]; then
     beside_start reproducible "reproducible: the Windows packages again" "$reproducible_log" \
         bash scripts/reproducible.sh windows-again
     route_step "Windows: tests under Wine" ctest --preset windows
-    route_step "reproducible: waiting for the .deb" beside_wait "$reproducible_deb" \
-        "$reproducible_deb_log" '^Reproduction successful'
-    reproducible_deb=
+    if [ -n "${reproducible_deb:-}" ]; then
+        route_step "reproducible: waiting for the .deb" beside_wait "$reproducible_deb" \
+            "$reproducible_deb_log" '^Reproduction successful'
+        reproducible_deb=
+    fi
     route_step "reproducible: waiting for the Windows packages" beside_wait "$reproducible" \
         "$reproducible_log" 'the same twice'
     reproducible=
