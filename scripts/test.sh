@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds Zelvato and runs every test: the style check, the plain build, then the engine's fuzz
 # target for a bounded time, the benchmarks each run once, briefly, then every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then (on CI)
-# the Debian package installed and checked by its autopkgtests, then (on CI) the Windows program
-# and its tests under Wine. On CI every package is also built a second time and compared. Each
-# build is a workflow of CMakePresets.json: configured, built and tested.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then (on CI) the Debian package installed and
+# checked by its autopkgtests, then (on CI) the plain suites and the package check on Debian 13,
+# then (on CI) the Windows program and its tests under Wine. On CI every package is also built a
+# second time and compared. Each build is a workflow of CMakePresets.json: configured, built and
+# tested.
 #
 # The long steps that compile everything themselves run beside the others at idle priority, on
 # what the others leave of the two cores: Qt for Windows (when not cached) and the .deb from the
@@ -61,19 +62,21 @@ if [ -n "$deb" ]; then
     route_step "Debian package: waiting for its build" beside_wait "$deb" "$deb_log" \
         '^Building the Debian package|\.deb$'
     deb=
-    # reprotest builds it once more, varied, beside the steps from here on, and compares.
+    route_step "Debian package: lintian, autopkgtests" bash scripts/package-check.sh --built
+    # reprotest builds it once more, varied, beside the steps from here on, and compares. Not
+    # sooner: while the autopkgtests install the package, a package it builds with waits on a
+    # dpkg trigger for a moment, and the build's check of its dependencies counts it missing.
     if [ -n "$windows" ]; then
         reproducible_deb_log=$PWD/build/reproducible-deb.log
         beside_start reproducible_deb "reproducible: the .deb again" "$reproducible_deb_log" \
             bash scripts/reproducible.sh deb-again
     fi
-    route_step "Debian package: lintian, autopkgtests" bash scripts/package-check.sh --built
 else
     echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
 fi
-# The plain suites and the package check again on Debian 13, in a root of its own (cached; see
-# scripts/debian-root.sh). Asked for by hand until every suite passes there.
-if [ "${ZELVATO_DEBIAN13_TEST:-}" = 1 ]; then
+# The plain suites and the package check again on Debian 13 (Qt 6.8, Orca 48, g++ 14), in a root
+# of its own, made once and cached (scripts/debian-root.sh). Root only: on CI, or when asked.
+if asked ZELVATO_DEBIAN13_TEST; then
     route_step "Debian 13: plain build and tests, package check" bash scripts/debian-root.sh \
         trixie 'cmake --workflow --preset plain && bash scripts/package-check.sh'
 fi

@@ -3,12 +3,13 @@
 #include "Fonts.h"
 #include "Platform.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QFontMetrics>
-#include <QLabel>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -21,44 +22,64 @@ namespace {
 // further apart.
 constexpr int kMessageLineHeightPercent = 125;
 
-// Lays the message label out as a plain-text document whose lines stand further apart, set in
-// by `inkRoom` on every side: the label clips the text at the edges of its layout, and letters
-// reach past their advance. (The label sets the document's own margin aside; a frame's padding
-// it keeps.) The label keeps its text; it fills its document when first sized, and what is set
-// afterwards sizes it again.
-void SpaceMessageLines(QLabel* label, int inkRoom) {
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
-    (void)label->sizeHint();
-    auto* document = label->findChild<QTextDocument*>();
-    if (!document)
-        return;
-    QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat spacing;
-    spacing.setLineHeight(kMessageLineHeightPercent, QTextBlockFormat::ProportionalHeight);
-    cursor.mergeBlockFormat(spacing);
-    QTextFrameFormat frame = document->rootFrame()->frameFormat();
-    frame.setPadding(inkRoom);
-    document->rootFrame()->setFrameFormat(frame);
+QStringList Lines(const QString& text) {
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+}
+
+// The message as rich text: a paragraph to a line, each in the direction of its own first strong
+// letter (as plain text has it) but set against the left whatever that is ("left" is absolute in
+// Qt's rich text), spaces kept, blank lines kept, and `room` pixels around the whole. The label
+// draws nothing outside its document, and the room is inside it.
+QString MessageHtml(const QString& message, int room) {
+    const QStringList lines = Lines(message);
+    const QString px = QStringLiteral("px;");
+    QString html = QStringLiteral("<html><body style=\"white-space:pre-wrap;\">");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool empty = lines[i].isEmpty();
+        html += QStringLiteral("<p align=\"left\" style=\"margin-top:") +
+                QString::number(i == 0 ? room : 0) + px + QStringLiteral("margin-bottom:") +
+                QString::number(i + 1 == lines.size() ? room : 0) + px +
+                QStringLiteral("margin-left:") + QString::number(room) + px +
+                QStringLiteral("margin-right:") + QString::number(room) + px +
+                QStringLiteral("line-height:") + QString::number(kMessageLineHeightPercent) +
+                QStringLiteral("%;") +
+                (empty ? QStringLiteral("-qt-paragraph-type:empty;\"><br />")
+                       : QStringLiteral("\">") + lines[i].toHtmlEscaped()) +
+                QStringLiteral("</p>");
+    }
+    return html + QStringLiteral("</body></html>");
 }
 
 } // namespace
 
 ErrorBox::ErrorBox(const QString& message, QWidget* owner)
-    : QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, owner) {
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label)
-        return;
+    : QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QString(), QMessageBox::Ok,
+                  owner),
+      message_(message) {
     // Hinted as the program's own fonts are (under Wine: vertically, for even spacing).
-    QFont font = label->font();
-    font.setHintingPreference(ProgramHinting());
-    label->setFont(font);
-    const int inkRoom = InkOverhang(label->font(), message) + 1;
-    SpaceMessageLines(label, inkRoom);
-    const int space = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char(' '));
-    label->setMargin(std::max(0, space - inkRoom));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    QFont hinted = font();
+    hinted.setHintingPreference(ProgramHinting());
+    setFont(hinted);
+    const int room = std::max(QFontMetrics(hinted).horizontalAdvance(QLatin1Char(' ')),
+                              InkOverhang(hinted, message) + 1);
+    setTextFormat(Qt::RichText);
+    setText(MessageHtml(message, room));
+    // The message can be selected with the mouse, to copy a part of it.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void ErrorBox::keyPressEvent(QKeyEvent* event) {
+    if (event != QKeySequence::Copy) {
+        QMessageBox::keyPressEvent(event);
+        return;
+    }
+    const QString rule = QStringLiteral("---------------------------\n");
+    QString copied =
+        rule + windowTitle() + u'\n' + rule + Lines(message_).join(u'\n') + u'\n' + rule;
+    for (const QAbstractButton* button : buttons())
+        copied += button->text().remove(u'&') + QStringLiteral("   ");
+    QGuiApplication::clipboard()->setText(copied + u'\n' + rule);
+    event->accept();
 }
 
 } // namespace zelvato

@@ -7,6 +7,7 @@
 #include "DarkPalette.h"
 #include "DesktopDriver.h"
 #include "DesktopHost.h"
+#include "MessageLabel.h"
 #include "Platform.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -161,8 +162,7 @@ class ReadabilityTest : public QObject {
             if (!box || !HoldsTheKeyboard(box))
                 return;
             looker.stop();
-            check(when + QStringLiteral("error message"),
-                  box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+            check(when + QStringLiteral("error message"), MessageLabel(box));
             check(when + QStringLiteral("error OK"), box->button(QMessageBox::Ok));
             saveScreenshot(box, when + QStringLiteral("error"));
             measured = true;

@@ -271,7 +271,7 @@ try:
     key("Return")
     speech.expect("alert Error",
                   "\u0645\u0642\u062F\u0627\u0631 \u0645\u0627\u0647 \u0645\u0639\u062A\u0628\u0631 "
-                  "\u0646\u064A\u0633\u062A\r\nInvalid month value",
+                  "\u0646\u064A\u0633\u062A\nInvalid month value",
                   f"OK {PUSH_BUTTON}", what="pressing Enter on \"=\"")
     key("Return")
     # Back in the window, the focus is on the Gregorian year, a result field emptied by the error.

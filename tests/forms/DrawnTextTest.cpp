@@ -4,6 +4,7 @@
 #include "DrawnText.h"
 #include "AboutU.h"
 #include "Fonts.h"
+#include "MessageLabel.h"
 #include "Platform.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -83,7 +84,7 @@ int LargestGapBetweenLines(const QImage& drawn) {
 // The text a widget shows, as drawn (mnemonic ampersands are not drawn).
 QString ShownText(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
+        return PlainText(label);
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return QString(button->text()).remove(QLatin1Char('&'));
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
@@ -421,7 +422,12 @@ private slots:
                 return;
             seen = true;
             QVERIFY(QTest::qWaitForWindowExposed(box));
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QLabel* label = MessageLabel(box);
+            if (!label) {
+                failures << QStringLiteral("no label shows the message");
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
             const QImage drawn = DrawnImage(label);
             if (InkTouchesTheEdge(drawn))
                 failures << QStringLiteral("the message touches the edge of its box");

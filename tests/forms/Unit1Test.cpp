@@ -2,6 +2,7 @@
 #include "AboutU.h"
 #include "Colours.h"
 #include "DarkPalette.h"
+#include "ErrorBox.h"
 #include "ExpectedTexts.h"
 #include "IdentityTexts.h"
 #include "Platform.h"
@@ -127,7 +128,9 @@ class ConverterWindowTest : public QObject {
             if (!box)
                 return;
             dialog.shown = true;
-            dialog.text = box->text();
+            // The message as the program gave it (how the box shows it: ErrorBox's suite).
+            if (const auto* error = dynamic_cast<const ErrorBox*>(box))
+                dialog.text = error->message();
             dialog.owner = box->parentWidget();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });

@@ -1,14 +1,20 @@
 #include "ErrorBox.h"
+#include "MessageLabel.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
 
 using namespace zelvato;
+using zelvato::test::MessageLabel;
+using zelvato::test::PlainText;
 
 // The message box on its own. (That every letter of it stays inside the box, as drawn, is the
 // drawn-text suite's.)
@@ -23,6 +29,16 @@ class ErrorBoxTest : public QObject {
             u"\u0645\u0642\u062F\u0627\u0631 \u0645\u0627\u0647 \u0645\u0639\u062A\u0628\u0631 "
             u"\u0646\u064A\u0633\u062A\r\nInvalid month value.");
         QTest::newRow("English alone") << QStringLiteral("Not a valid date: 20210-3-21");
+        QTest::newRow("a blank line between")
+            << QString::fromUtf16(u"\u0633\u0627\u0644 \u062E\u0627\u0631\u062C \u0627\u0632 "
+                                  u"\u0645\u062D\u062F\u0648\u062F\u0647"
+                                  u"\r\n\r\nYear out of range.");
+        QTest::newRow("markup and spaces, as given") << QStringLiteral("a <b>b</b> &amp;  c");
+    }
+
+    // The message as the box shows it: its lines, CR LF read as a line break.
+    static QString shownLines(const QString& message) {
+        return QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
 private slots:
@@ -45,7 +61,10 @@ private slots:
         QCOMPARE(box.icon(), QMessageBox::Critical);
         QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.buttons().size(), 1);
-        QCOMPARE(box.text(), message);
+        QCOMPARE(box.message(), message);
+        QLabel* label = MessageLabel(&box);
+        QVERIFY(label);
+        QCOMPARE(PlainText(label), shownLines(message));
         QCOMPARE(box.parentWidget(), owner.get());
         QVERIFY(box.isWindow());
         QVERIFY(box.windowFlags().testFlag(Qt::Dialog));
@@ -70,18 +89,37 @@ private slots:
     }
 
     // Every line starts at the left, whatever its direction, and can be selected with the mouse
-    // (to copy the message); its label is found by the name Qt gives it.
+    // (to copy the message).
     void everyLineStartsAtTheLeft_data() { messages(); }
     void everyLineStartsAtTheLeft() {
         QFETCH(QString, message);
         ErrorBox box(message, owner.get());
-        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        QVERIFY2(label, "Qt's message box has no label of that name: the lines are not set");
-        QCOMPARE(label->text(), message);
-        QCOMPARE(label->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
-                 Qt::AlignLeft | Qt::AlignAbsolute);
-        QCOMPARE(label->textFormat(), Qt::PlainText);
+        const QLabel* label = MessageLabel(&box);
+        QVERIFY(label);
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        QCOMPARE(shown.blockCount(), shownLines(message).count(u'\n') + 1);
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+            QCOMPARE(block.blockFormat().alignment() &
+                         (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
+                     Qt::AlignLeft | Qt::AlignAbsolute);
         QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    }
+
+    // Ctrl+C copies the box as a Windows message box does, the message as given, no markup.
+    void ctrlCCopiesItAsText() {
+        const QString message = QString::fromUtf16(u"\u0645\u0627\u0647\r\nInvalid <month> value.");
+        ErrorBox box(message, owner.get());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString::fromUtf16(u"---------------------------\nError\n"
+                                    u"---------------------------\n\u0645\u0627\u0647\n"
+                                    u"Invalid <month> value.\n---------------------------\nOK   \n"
+                                    u"---------------------------\n"));
+        QVERIFY(box.isVisible());
     }
 };
 
