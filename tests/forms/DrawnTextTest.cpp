@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtMath>
 
@@ -92,6 +94,22 @@ QString ShownText(const QWidget* widget) {
     return {};
 }
 
+// Where a word-wrapped label breaks its lines: its contents less its margin and, for rich text,
+// the paragraphs' own margins (the error message keeps room for its ink inside them); 0 when it
+// does not wrap.
+int WrapWidth(const QLabel* label) {
+    if (!label || !label->wordWrap())
+        return 0;
+    int width = label->contentsRect().width() - 2 * label->margin();
+    if (label->textFormat() == Qt::RichText) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        const QTextBlockFormat paragraph = document.firstBlock().blockFormat();
+        width -= qRound(paragraph.leftMargin() + paragraph.rightMargin());
+    }
+    return width;
+}
+
 // Checks every widget under `root` that shows a text; returns what failed, a line each.
 QStringList CheckTexts(QWidget* root) {
     QStringList failures;
@@ -99,10 +117,9 @@ QStringList CheckTexts(QWidget* root) {
         const QString text = ShownText(widget);
         if (text.trimmed().isEmpty() || !widget->isVisible())
             continue;
-        const auto* label = qobject_cast<const QLabel*>(widget);
-        const int wrapWidth = label && label->wordWrap() ? label->contentsRect().width() : 0;
-        const InkReport report = CompareInk(DrawnImage(widget), text, widget->font(),
-                                            widget->layoutDirection(), wrapWidth);
+        const InkReport report =
+            CompareInk(DrawnImage(widget), text, widget->font(), widget->layoutDirection(),
+                       WrapWidth(qobject_cast<const QLabel*>(widget)));
         // ZELVATO_INK_REPORT=FOLDER: every comparison, and each drawn image in FOLDER.
         if (const QString folder = qEnvironmentVariable("ZELVATO_INK_REPORT"); !folder.isEmpty()) {
             qInfo().noquote() << Describe(widget->objectName(), report);
