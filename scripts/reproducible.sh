@@ -85,9 +85,12 @@ for part in "${parts[@]}"; do
         fi
         build="SOURCE_DATE_EPOCH=$epoch DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b"
         if [ "$part" = deb-again ]; then
-            # The checkout's own packages stand for reprotest's first build.
-            mkdir -p "$work/deb-control"
+            # The checkout's own packages stand for reprotest's first build, laid out as reprotest
+            # keeps a build: the packages beside the (empty) source-root folder they were made in,
+            # all dated 0.
+            mkdir -p "$work/deb-control/source-root"
             cp dist/deb/*.deb "$work/deb-control/"
+            touch -d @0 "$work/deb-control" "$work/deb-control/source-root" "$work"/deb-control/*.deb
             vary+=(--control-build "$work/deb-control")
         fi
         if ! reprotest "${vary[@]}" --store-dir="$work/deb-results" -c "$build" \
