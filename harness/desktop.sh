@@ -5,17 +5,22 @@
 # start_desktop [WINDOW_MANAGER]: openbox unless told ("none": the bare X server). Exports DISPLAY
 # and leaves the processes' ids in desktop_pids; stop_desktop ends them.
 start_desktop() {
-    local wm=${1:-openbox} n _
-    # The first display number nobody holds: no lock file, no socket, and no abstract socket
-    # (which a server in another file-system root, a chroot, holds on the same network).
-    for n in $(seq 90 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] ||
-            grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null || break
-    done
-    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
+    local wm=${1:-openbox} answer
+    # The server takes the first display number nobody holds and says which (-displayfd): a
+    # number chosen here and handed to it could be chosen by another desktop starting at the
+    # same moment, and the two would share one server, and one window manager or none.
+    answer=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+        3>"$answer" >/dev/null 2>&1 &
     desktop_pids=($!)
-    export DISPLAY=":$n"
-    until_true 5 xdpyinfo || { echo "Xvfb did not start on :$n" >&2; return 1; }
+    until_true 10 grep -qx '[0-9][0-9]*' "$answer" || {
+        echo "Xvfb did not start" >&2
+        rm -f "$answer"
+        return 1
+    }
+    export DISPLAY=":$(cat "$answer")"
+    rm -f "$answer"
+    until_true 5 xdpyinfo || { echo "Xvfb did not answer on $DISPLAY" >&2; return 1; }
     [ "$wm" = none ] && return 0
     "$wm" >/dev/null 2>&1 &
     desktop_pids+=($!)
