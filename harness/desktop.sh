@@ -18,7 +18,8 @@ start_desktop() {
         rm -f "$answer"
         return 1
     }
-    export DISPLAY=":$(cat "$answer")"
+    DISPLAY=":$(cat "$answer")"
+    export DISPLAY
     rm -f "$answer"
     until_true 5 xdpyinfo || { echo "Xvfb did not answer on $DISPLAY" >&2; return 1; }
     [ "$wm" = none ] && return 0

@@ -19,7 +19,13 @@ for name in "${desktops[@]}"; do
         until [ -e "$2.end" ]; do sleep 0.1; done' _ "$root" "$scratch/$name" &
     shells+=($!)
 done
-trap 'for n in "${desktops[@]}"; do touch "$scratch/$n.end"; done; wait; rm -rf "$scratch"' EXIT
+end_all() {
+    local name
+    for name in "${desktops[@]}"; do touch "$scratch/$name.end"; done
+    wait
+    rm -rf "$scratch"
+}
+trap end_all EXIT
 
 # has_window_manager DISPLAY: a window manager holds the display's _NET_SUPPORTING_WM_CHECK
 # window, which is there only while it runs.
