@@ -19,6 +19,7 @@ for name in "${desktops[@]}"; do
         until [ -e "$2.end" ]; do sleep 0.1; done' _ "$root" "$scratch/$name" &
     shells+=($!)
 done
+# shellcheck disable=SC2317 # the EXIT trap runs it
 end_all() {
     local name
     for name in "${desktops[@]}"; do touch "$scratch/$name.end"; done
