@@ -66,13 +66,16 @@ if [ -n "$deb" ]; then
     # reprotest builds it once more, varied, beside the steps from here on, and compares. Not
     # sooner: while the autopkgtests install the package, a package it builds with waits on a
     # dpkg trigger for a moment, and the build's check of its dependencies counts it missing.
-    if [ -n "$windows" ]; then
-        reproducible_deb_log=$PWD/build/reproducible-deb.log
-        beside_start reproducible_deb "reproducible: the .deb again" "$reproducible_deb_log" \
-            bash scripts/reproducible.sh deb-again
-    fi
+    deb_again="deb-again"
 else
     echo "Skipping the package install check (it installs system-wide; set ZELVATO_PACKAGE_TEST=1)"
+    # Without a package built for the check, reprotest builds both of its pair itself.
+    deb_again=deb
+fi
+if [ -n "$windows" ]; then
+    reproducible_deb_log=$PWD/build/reproducible-deb.log
+    beside_start reproducible_deb "reproducible: the .deb ($deb_again)" "$reproducible_deb_log" \
+        bash scripts/reproducible.sh "$deb_again"
 fi
 # The plain suites and the package check again on Debian 13 (Qt 6.8, Orca 48, g++ 14), in a root
 # of its own, made once and cached (scripts/debian-root.sh). Asked for by hand: under the load of
