@@ -158,9 +158,21 @@ def mode_chosen(mode, *field):
 
 def window_again():
     """What Orca says of the main window when the focus comes back to it from a dialog: its title
-    and role (Orca 43), or its title alone (Orca 48)."""
+    and role (Orca 43). Orca 48 says the title alone when it takes the focus event first, as the
+    focused field's surroundings, and the title and role when it takes the window's activation
+    first; which comes first is up to its event queue."""
     return re.compile("^Zelvato - Gregorian / Solar Hijri Date Converter"
-                      + (" frame" if ORCA < 48 else "") + "$")
+                      + (" frame" if ORCA < 48 else "( frame)?") + "$")
+
+
+def link_in_box():
+    """What Orca says of the about box's link as the box opens: its name and role, then its
+    description. Orca 48 leaves a description out when it takes the object for the one it last
+    presented, and keeps what it found of an object's description for two seconds; under the
+    load of a cold route it once said the link without its description. There the description
+    is not required; the AT-SPI suite checks the link's description itself."""
+    link = re.compile(r" link$")
+    return [link, "Click to open the website"] if ORCA < 48 else [link]
 
 
 def matches(heard, wanted):
@@ -301,8 +313,8 @@ try:
     key("Down")
     speech.expect(re.compile("^About"), what="Down")
     key("Return")
-    speech.expect(re.compile(r"^About Zelvato dialog .*Built with"),
-                  re.compile(r" link$"), "Click to open the website", what="the box opens")
+    speech.expect(re.compile(r"^About Zelvato dialog .*Built with"), *link_in_box(),
+                  what="the box opens")
     key("Return")
     wait_for(opened, "the web page to open")
     key("Escape")

@@ -135,6 +135,8 @@ for link in links:
     names = [action.getName(i) for i in range(action.nActions)]
     print(f"  {describe(link)}, actions: {', '.join(names)}")
     expect(names == ["Press"], f"the link's actions are {names}")
+    expect(link.description == "Click to open the website.",
+           f"the link's description is {link.description!r}")
     action.doAction(0)
     print(f"  the link opened {' '.join(wait_for(opened, 'the web page to open'))}")
 
