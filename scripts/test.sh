@@ -2,7 +2,7 @@
 # Builds Zelvato and runs every test: the style check, the plain build, then the engine's fuzz
 # target for a bounded time, the benchmarks each run once, briefly, then every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then (on CI) the Debian package installed and
-# checked by its autopkgtests, then (when asked) the plain suites and the package check on Debian
+# checked by its autopkgtests, then (on CI) the plain suites and the package check on Debian
 # 13, then (on CI) the Windows program and its tests under Wine. On CI every package is also built a
 # second time and compared. Each build is a workflow of CMakePresets.json: configured, built and
 # tested.
@@ -78,9 +78,8 @@ if [ -n "$windows" ]; then
         bash scripts/reproducible.sh "$deb_again"
 fi
 # The plain suites and the package check again on Debian 13 (Qt 6.8, Orca 48, g++ 14), in a root
-# of its own, made once and cached (scripts/debian-root.sh). Asked for by hand: under the load of
-# a cold route, Orca 48 once did not speak the about box link's description.
-if [ "${ZELVATO_DEBIAN13_TEST:-}" = 1 ]; then
+# of its own, made once and cached (scripts/debian-root.sh). On CI, or when asked for.
+if asked ZELVATO_DEBIAN13_TEST; then
     route_step "Debian 13: plain build and tests, package check" bash scripts/debian-root.sh \
         trixie 'cmake --workflow --preset plain && bash scripts/package-check.sh'
 fi
