@@ -25,8 +25,16 @@ start_desktop() {
     [ "$wm" = none ] && return 0
     "$wm" >/dev/null 2>&1 &
     desktop_pids+=($!)
-    # The window manager is up once it has claimed the root window's _NET_SUPPORTING_WM_CHECK.
-    until_true 5 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    until_true 5 has_window_manager "$DISPLAY"
+}
+
+# has_window_manager DISPLAY: a window manager runs there. It names a window of its own in the
+# root window's _NET_SUPPORTING_WM_CHECK, and that window goes when it ends.
+has_window_manager() {
+    local window
+    window=$(DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+             grep -o '0x[0-9a-f]*') || return 1
+    DISPLAY=$1 xprop -id "$window" >/dev/null 2>&1
 }
 
 stop_desktop() {

@@ -28,15 +28,6 @@ end_all() {
 }
 trap end_all EXIT
 
-# has_window_manager DISPLAY: a window manager holds the display's _NET_SUPPORTING_WM_CHECK
-# window, which is there only while it runs.
-has_window_manager() {
-    local window
-    window=$(DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
-             grep -o '0x[0-9a-f]*') || return 1
-    DISPLAY=$1 xprop -id "$window" >/dev/null 2>&1
-}
-
 source "$root/harness/desktop.sh"
 for name in "${desktops[@]}"; do
     until_true 30 test -e "$scratch/$name" || fail "desktop $name did not start"
