@@ -32,20 +32,18 @@ QStringList Lines(const QString& text) {
 // draws nothing outside its document, and the room is inside it.
 QString MessageHtml(const QString& message, int room) {
     const QStringList lines = Lines(message);
-    const QString px = QStringLiteral("px;");
+    const QString roomPx = QString::number(room);
+    const QString none = QStringLiteral("0");
     QString html = QStringLiteral("<html><body style=\"white-space:pre-wrap;\">");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const bool empty = lines[i].isEmpty();
-        html += QStringLiteral("<p align=\"left\" style=\"margin-top:") +
-                QString::number(i == 0 ? room : 0) + px + QStringLiteral("margin-bottom:") +
-                QString::number(i + 1 == lines.size() ? room : 0) + px +
-                QStringLiteral("margin-left:") + QString::number(room) + px +
-                QStringLiteral("margin-right:") + QString::number(room) + px +
-                QStringLiteral("line-height:") + QString::number(kMessageLineHeightPercent) +
-                QStringLiteral("%;") +
-                (empty ? QStringLiteral("-qt-paragraph-type:empty;\"><br />")
-                       : QStringLiteral("\">") + lines[i].toHtmlEscaped()) +
-                QStringLiteral("</p>");
+        // One pass of arg() over every argument: a "%1" in the message stays as written.
+        html += QStringLiteral("<p align=\"left\" style=\"margin-top:%1px;margin-bottom:%2px;"
+                               "margin-left:%3px;margin-right:%3px;line-height:%4%;%5\">%6</p>")
+                    .arg(i == 0 ? roomPx : none, i + 1 == lines.size() ? roomPx : none, roomPx,
+                         QString::number(kMessageLineHeightPercent),
+                         empty ? QStringLiteral("-qt-paragraph-type:empty;") : QString(),
+                         empty ? QStringLiteral("<br />") : lines[i].toHtmlEscaped());
     }
     return html + QStringLiteral("</body></html>");
 }

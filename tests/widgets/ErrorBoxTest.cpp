@@ -34,6 +34,7 @@ class ErrorBoxTest : public QObject {
                                   u"\u0645\u062D\u062F\u0648\u062F\u0647"
                                   u"\r\n\r\nYear out of range.");
         QTest::newRow("markup and spaces, as given") << QStringLiteral("a <b>b</b> &amp;  c");
+        QTest::newRow("a placeholder, as given") << QStringLiteral("50% of %1");
     }
 
     // The message as the box shows it: its lines, CR LF read as a line break.
