@@ -37,6 +37,9 @@ mapfile -t packages < <(printf '%s\n' g++ ccache; control_packages "${1:-all}")
     qt6ct qt6-gtk-platformtheme # dark desktop colours that the readability tests run under
     at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 # the screen reader's view (AT-SPI)
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng # a real screen reader's speech
+    qt6-wayland mutter weston # the program as a Wayland client, on two compositors (ctest -L
+    pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
+    imagemagick         # wayland): their seats and pictures of their screens
     gir1.2-appstream-1.0 # reads the launcher's texts as a software centre does
     binutils-mingw-w64-x86-64 # compiles the Windows resource script in the tests
     g++-mingw-w64-x86-64-win32 mingw-w64-x86-64-dev # checks the Windows-only sources
@@ -52,7 +55,7 @@ if [ "${1:-}" = "windows" ]; then
         qt6-base-dev-tools  # moc, uic and rcc of the same Qt version, run on this machine
         wine wine64         # runs the Windows program and its tests
         icoutils            # reads the executable's icon resources (wrestool)
-        xclip imagemagick   # the desktop's clipboard and photographs of it
+        xclip               # the desktop's clipboard (imagemagick, above, photographs it)
         zip unzip
         wixl msitools       # builds and reads the Windows Installer package
         osslsigncode openssl # Authenticode signatures, and the throwaway keys that test them

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -184,11 +183,9 @@ void TAboutForm::FormMouseDown(Qt::MouseButton button) {
 }
 
 void TAboutForm::BeginSystemMove() {
-    // The window system drags the box while the button is held: on Windows Qt releases the mouse
-    // capture and posts the box WM_SYSCOMMAND with SC_DRAGMOVE (0xF012); on X11 it asks the
-    // window manager for a move.
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
+    // The window system drags the box while the button is held: Windows in a loop of its own
+    // (SC_DRAGMOVE), an X11 window manager or a Wayland compositor through a grab of its own.
+    StartSystemMove(this);
 }
 
 void TAboutForm::FormClose() {
@@ -211,9 +208,9 @@ bool TAboutForm::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowDeactivate: {
         // Losing activation closes the box: a click on the main window or on another program,
-        // or the web page coming to the front. While an X11 window manager drags the box it
-        // holds the keyboard, and Qt sees the box lose activation though the window manager
-        // still counts it as the active window: that is no reason to close.
+        // or the web page coming to the front. While a window manager or compositor drags the
+        // box it holds the keyboard, and Qt sees the box lose activation though the window
+        // system still counts it as the active window: that is no reason to close.
         if (dragging_ && IsActiveForWindowSystem(this))
             return true;
         close();

@@ -71,7 +71,7 @@ private:
     void FreeMakerIcon();
 
     // True from a left press on the background until the box is next activated, which is how
-    // the end of an X11 window manager's drag shows.
+    // the end of a drag shows where the window system took the keyboard for it.
     bool dragging_ = false;
     bool recolouring_ = false;
     QIcon makerIcon_;

@@ -43,9 +43,15 @@ void PrepareFontEngine();
 // empty title; this replaces it in what the window system has.
 void ShowEmptyTitle(QWidget* window);
 
+// Hands a move of the window to the window system, which drags it while the pointer's button
+// stays down; false where it cannot take one.
+bool StartSystemMove(QWidget* window);
+
 // Whether the window system still counts the window as the active one, whatever Qt has been
-// told: an X11 window manager that drags a window holds the keyboard, and Qt sees the window
-// lose activation though it has not.
+// told: a window manager or compositor that drags a window holds the keyboard meanwhile, and Qt
+// sees the window lose activation though it has not. An X11 window manager says which window
+// it counts as active; a Wayland compositor tells no program, so there the answer is whether a
+// move that StartSystemMove asked for is still under way.
 [[nodiscard]] bool IsActiveForWindowSystem(QWidget* window);
 
 // ---- ScreenReaders.cpp ------------------------------------------------------------------------

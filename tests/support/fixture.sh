@@ -3,11 +3,15 @@
 #
 #   fixture.sh desktop FOLDER WINDOW_MANAGER    a virtual desktop; its display's name appears in
 #                                               FOLDER/DISPLAY (by rename), which the tests read
+#   fixture.sh wayland FOLDER COMPOSITOR        a Wayland desktop (harness/wayland.sh); its
+#                                               socket's and seat's paths appear in
+#                                               FOLDER/WAYLAND_DISPLAY and FOLDER/SEAT
 #   fixture.sh wine-prefixes PREFIX|DPI|COLOURS...    Wine prefixes (harness/wine.sh)
 #   fixture.sh unzip ZIP FOLDER                 the zip unpacked into FOLDER
 #   fixture.sh end FOLDER_OR_PREFIX...          ends what the set-up started and removes it
 set -euo pipefail
 source "$(dirname "$0")/../../harness/wine.sh"
+source "$(dirname "$0")/../../harness/wayland.sh"
 step=$1
 shift
 case $step in
@@ -17,6 +21,11 @@ desktop)
     echo "${desktop_pids[*]}" >"$1/pids"
     echo "$DISPLAY" >"$1/DISPLAY.new" && mv "$1/DISPLAY.new" "$1/DISPLAY"
     echo "$2 on $DISPLAY" ;;
+wayland)
+    rm -rf "$1" && mkdir -p "$1"
+    start_wayland "$2" "$1"
+    echo "${wayland_pids[*]}" >"$1/pids"
+    echo "$2 at $(cat "$1/WAYLAND_DISPLAY")" ;;
 wine-prefixes)
     for entry; do
         IFS='|' read -r prefix dpi colours <<<"$entry"

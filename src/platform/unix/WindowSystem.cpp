@@ -1,10 +1,16 @@
 #include "Platform.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
+#include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
+
+#include "xdg-shell-client-protocol.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +37,108 @@ xcb_connection_t* Connection(QWidget* window) {
     return x11 ? x11->connection() : nullptr;
 }
 
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// A compositor's move, from the program's side. Wayland tells a program neither that a move
+// began nor that it ended, and not which window the compositor counts as active; what the
+// program does see, in the traces of mutter and weston:
+//   - mutter takes the keyboard when the move starts (wl_keyboard.leave) and gives it back when
+//     the button comes up (wl_keyboard.enter), with no configure event in between: the window
+//     stays the activated one. A click on another window sends a configure without the
+//     activated state, then the keyboard's leave, and Qt shows both alike, as a deactivation.
+//   - weston takes the pointer (wl_pointer.leave) and gives it back at the end (wl_pointer.enter),
+//     and leaves the keyboard where it was.
+// So a move counts as under way from the request until the window is activated again, or a
+// button release reaches the program (the compositor took no grab), or the pointer comes back
+// to one of the program's windows after leaving them.
+class CompositorMove : public QObject {
+public:
+    void start(QWindow* window) {
+        window_ = window;
+        pointerLeft_ = false;
+        qGuiApp->installEventFilter(this);
+    }
+
+    [[nodiscard]] bool underWay(const QWindow* window) const {
+        return window_ && window_ == window;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!object->isWindowType())
+            return false;
+        switch (event->type()) {
+        case QEvent::Leave:
+            pointerLeft_ = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            finish();
+            break;
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+            if (pointerLeft_)
+                finish();
+            break;
+        case QEvent::WindowActivate:
+            if (object == window_)
+                finish();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void finish() {
+        window_ = nullptr;
+        qGuiApp->removeEventFilter(this);
+    }
+
+    QPointer<QWindow> window_;
+    bool pointerLeft_ = false;
+};
+
+// One for the application, which owns it.
+CompositorMove& TheCompositorMove() {
+    static QPointer<CompositorMove> move;
+    if (!move) {
+        move = new CompositorMove;
+        move->setParent(qGuiApp);
+    }
+    return *move;
+}
+
+// Gives a shown Wayland window an empty title. Qt's Wayland plugin puts the application's name
+// in place of an empty title (and an application always has a name: without one, Qt takes the
+// executable's). So the compositor is told the empty title directly, on the window's toplevel,
+// once that exists: when the window is first exposed, before anything is drawn.
+class EmptyWaylandTitle : public QObject {
+public:
+    explicit EmptyWaylandTitle(QWindow* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Expose)
+            return false;
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        void* toplevel = native ? native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"),
+                                                                  static_cast<QWindow*>(object))
+                                : nullptr;
+        if (toplevel) {
+            xdg_toplevel_set_title(static_cast<xdg_toplevel*>(toplevel), "");
+            object->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 bool DisplayAvailable() {
@@ -48,6 +156,10 @@ bool DisplayAvailable() {
 }
 
 void ShowEmptyTitle(QWidget* window) {
+    if (OnWayland() && window->windowHandle()) {
+        new EmptyWaylandTitle(window->windowHandle());
+        return;
+    }
     xcb_connection_t* connection = Connection(window);
     if (!connection)
         return;
@@ -62,7 +174,20 @@ void ShowEmptyTitle(QWidget* window) {
     xcb_flush(connection);
 }
 
+bool StartSystemMove(QWidget* window) {
+    // Qt asks the X11 window manager for a move (_NET_WM_MOVERESIZE) or the Wayland compositor
+    // (xdg_toplevel.move).
+    QWindow* handle = window->windowHandle();
+    if (!handle || !handle->startSystemMove())
+        return false;
+    if (OnWayland())
+        TheCompositorMove().start(handle);
+    return true;
+}
+
 bool IsActiveForWindowSystem(QWidget* window) {
+    if (OnWayland())
+        return TheCompositorMove().underWay(window->windowHandle());
     xcb_connection_t* connection = Connection(window);
     if (!connection)
         return false;

@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include <windows.h>
 
@@ -12,6 +13,13 @@ bool DisplayAvailable() {
 
 void ShowEmptyTitle(QWidget* window) {
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
+}
+
+bool StartSystemMove(QWidget* window) {
+    // Qt releases the mouse capture and posts the window WM_SYSCOMMAND with SC_DRAGMOVE, whose
+    // loop moves it until the button comes up.
+    QWindow* handle = window->windowHandle();
+    return handle && handle->startSystemMove();
 }
 
 bool IsActiveForWindowSystem(QWidget* window) {

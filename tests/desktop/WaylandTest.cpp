@@ -1,0 +1,235 @@
+// The converter as a Wayland program, on a real compositor (mutter, weston), driven through the
+// compositor's seat as a person would: typing, the about box and its drag, the titles the
+// compositor is given.
+#include "AboutU.h"
+#include "DesktopHost.h"
+#include "Platform.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "WaylandSeat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace zelvato;
+using namespace zelvato::test;
+
+namespace {
+
+// Counts the mouse presses a widget has taken, and the times the pointer left it.
+class PointerCount : public QObject {
+public:
+    explicit PointerCount(QWidget* widget) { widget->installEventFilter(this); }
+    int presses = 0;
+    int leaves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+        leaves += event->type() == QEvent::Leave ? 1 : 0;
+        return false;
+    }
+};
+
+// The compositor's last word on input and focus, written out for a failure's reader; says so.
+const char* ShowRecentInput() {
+    static const QRegularExpression input(
+        QStringLiteral(R"(wl_keyboard@\d+\.(enter|leave|key)|wl_pointer@\d+\.(enter|leave|button)|)"
+                       R"(xdg_toplevel@\d+\.(configure|move))"));
+    const QStringList lines = ProtocolLog().filter(input);
+    for (const QString& line : lines.mid(qMax(0, lines.size() - 40)))
+        qWarning("%s", qPrintable(line));
+    return "the compositor's last input and focus events are above";
+}
+
+// Which compositor the suite runs on: where their own rules differ, each is held to its own.
+bool OnWeston() {
+    return qEnvironmentVariable("ZELVATO_COMPOSITOR") == QLatin1String("weston");
+}
+
+} // namespace
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<WaylandSeat> seat;
+
+    template <typename T = QLineEdit>
+    T* field(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Through the Help menu, as a person does.
+    TAboutForm* openAbout() {
+        seat->key(QStringLiteral("Alt_L+h"));
+        // As a person sees it: shown by the compositor, which else ends the menu at the next key.
+        const auto menuShown = [] {
+            const QWidget* menu = QApplication::activePopupWidget();
+            return menu && menu->windowHandle() && menu->windowHandle()->isExposed();
+        };
+        if (!QTest::qWaitFor(menuShown, kPatience))
+            qFatal("the Help menu did not open; %s", ShowRecentInput());
+        seat->key(QStringLiteral("a"));
+        if (!QTest::qWaitFor([] { return AboutForm && AboutForm->isActiveWindow(); }, kPatience))
+            qFatal("the about box did not open active; %s", ShowRecentInput());
+        return AboutForm;
+    }
+
+    // A point of the status bar, which the about box never covers on these compositors.
+    QPoint statusBarPoint() {
+        (void)seat->whereIs(form.get());
+        return seat->at(form->statusBar(), QPoint(10, form->statusBar()->height() / 2));
+    }
+
+public:
+    static void initMain() {
+        PrepareFontEngine();
+        StartProtocolLog();
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        seat = std::make_unique<WaylandSeat>();
+    }
+
+    void init() {
+        // The pointer out of the way: a compositor that draws it draws it into the screen.
+        seat->moveTo(QPoint(1, 700));
+        form = std::make_unique<TForm1>();
+        form->show();
+        // Qt's Wayland plugin cannot wait for activation (QTest::qWaitForWindowActive); the
+        // keyboard's arrival, which the compositor sends the window it activates, shows it.
+        QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), kPatience);
+    }
+
+    void cleanup() {
+        seat->releaseAll(); // a test that stopped halfway leaves no button down
+        if (AboutForm)
+            AboutForm->close();
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(AboutForm, nullptr);
+    }
+
+    void theReadmeConversionByKeyboard() {
+        // Each field shows what was typed before the next is typed into, as a person sees it.
+        const QList<std::pair<const char*, QString>> typing = {{"Edit1", QStringLiteral("2021")},
+                                                               {"Edit2", QStringLiteral("3")},
+                                                               {"Edit3", QStringLiteral("21")}};
+        for (const auto& [name, text] : typing) {
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), field(name), kPatience);
+            seat->type(text);
+            QTRY_VERIFY2_WITH_TIMEOUT(field(name)->text() == text,
+                                      qPrintable(ProtocolLog().filter("wl_keyboard").join(u'\n')),
+                                      kPatience);
+            seat->key(QStringLiteral("Tab"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  form->findChild<QWidget*>(QStringLiteral("Button1")), kPatience);
+        seat->key(QStringLiteral("space"));
+        QTRY_COMPARE_WITH_TIMEOUT(field("Edit4")->text(), QStringLiteral("1400"), kPatience);
+        QCOMPARE(field("Edit5")->text(), QStringLiteral("1"));
+        QCOMPARE(field("Edit6")->text(), QStringLiteral("1"));
+        QCOMPARE(field("Edit7")->text(), QStringLiteral("Sunday"));
+    }
+
+    void theBoxOpensAboveTheMainWindowWithAnEmptyTitle() {
+        TAboutForm* box = openAbout();
+        // What the compositor was told last is the empty title; the main window's title whole.
+        QTRY_VERIFY_WITH_TIMEOUT(!TitlesSent(box->windowHandle()).isEmpty() &&
+                                     TitlesSent(box->windowHandle()).constLast().isEmpty(),
+                                 kPatience);
+        QCOMPARE(TitlesSent(form->windowHandle()),
+                 QStringList({QStringLiteral("Zelvato - Gregorian / Solar Hijri Date Converter")}));
+        // A child of the main window, which the compositor keeps above it.
+        QCOMPARE(box->windowHandle()->transientParent(), form->windowHandle());
+        (void)seat->whereIs(box); // whole on the screen, so above the main window where they meet
+    }
+
+    void draggingTheBackgroundMovesTheBoxAndKeepsItOpen() {
+        QPointer<TAboutForm> box = openAbout();
+        const QPoint before = seat->whereIs(box);
+        const QPoint grip = seat->at(box, QPoint(8, box->height() - 8));
+        const QPoint offset(80, -48);
+
+        PointerCount watch(box);
+        seat->moveTo(grip);
+        QTRY_VERIFY_WITH_TIMEOUT(box->underMouse(), kPatience);
+        seat->press();
+        // The box asks the compositor for the move once it has the press. Once the compositor
+        // moves the box, the pointer is the compositor's, and has left the box: then the drag
+        // goes on, as a person goes on once the box follows the pointer.
+        QTRY_VERIFY2_WITH_TIMEOUT(watch.presses == 1, ShowRecentInput(), kPatience);
+        // (mutter starts moving past a few pixels, and only then takes the pointer.)
+        const int leavesBefore = watch.leaves;
+        seat->moveTo(grip + offset / 8);
+        QTRY_VERIFY2_WITH_TIMEOUT(watch.leaves > leavesBefore, ShowRecentInput(), kPatience);
+        for (int step = 2; step <= 8; ++step)
+            seat->moveTo(grip + offset * step / 8);
+        seat->release();
+
+        QTRY_VERIFY_WITH_TIMEOUT(box && box->isActiveWindow(), kPatience);
+        QCOMPARE(AboutForm, box.data());
+        const QPoint after = seat->whereIs(box);
+        QCOMPARE(after - before, offset);
+
+        // And it still closes when the user turns to the main window, where the compositor
+        // moves the focus there.
+        if (OnWeston())
+            return; // theMainWindowClickedAsTheCompositorRules
+        seat->click(statusBarPoint());
+        QTRY_VERIFY2_WITH_TIMEOUT(box.isNull(), ShowRecentInput(), kPatience);
+    }
+
+    // mutter gives the main window the focus when it is clicked, and the box closes. weston keeps
+    // the focus on a window's last child, so the box stays open and active.
+    void theMainWindowClickedAsTheCompositorRules() {
+        QPointer<TAboutForm> box = openAbout();
+        seat->click(statusBarPoint());
+        if (OnWeston()) {
+            QTRY_VERIFY_WITH_TIMEOUT(box && box->isActiveWindow(), kPatience);
+            QVERIFY(!form->isActiveWindow());
+            return;
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(box.isNull(), ShowRecentInput(), kPatience);
+        QCOMPARE(AboutForm, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), kPatience);
+        QCOMPARE(QApplication::focusWidget(), field("Edit1")); // the box handed activation back
+    }
+
+    // Another program's new window takes the focus on both compositors, and the box closes.
+    void anotherProgramTakingTheFocusClosesTheBox() {
+        QPointer<TAboutForm> box = openAbout();
+        QProcess other;
+        other.start(QStringLiteral("weston-flower"), {});
+        QVERIFY(other.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatience);
+        QCOMPARE(AboutForm, nullptr);
+        other.kill();
+        other.waitForFinished();
+    }
+
+    void escapeClosesTheBox() {
+        for (int round = 0; round < 2; ++round) {
+            QPointer<TAboutForm> box = openAbout();
+            seat->key(QStringLiteral("Escape"));
+            QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), kPatience);
+            QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), kPatience);
+        }
+        QCOMPARE(AboutForm, nullptr);
+    }
+};
+
+QTEST_MAIN(WaylandTest)
+#include "WaylandTest.moc"
