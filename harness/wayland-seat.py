@@ -12,6 +12,8 @@ A client sends lines and gets one line back for each, "ok" or "error: WHY":
     press / release  the left button
     key NAMES        X keysym names joined by "+", pressed in order and released in reverse
                      ("Escape", "Alt_L+h")
+    down NAMES       the same keys pressed in order and held
+    up NAMES         held keys released in reverse order
     shot FILE        the whole screen, as PNG, into FILE (which appears by rename)
 
 The socket appears (by rename) once the seat can do all of it. Wayland gives no program the
@@ -174,12 +176,14 @@ def serve(seat, path):
             seat.move(int(arguments[0]), int(arguments[1]))
         elif command in ("press", "release"):
             seat.button(command == "press")
-        elif command == "key":
+        elif command in ("key", "down", "up"):
             names = arguments[0].split("+")
-            for name in names:
-                seat.key(name, True)
-            for name in reversed(names):
-                seat.key(name, False)
+            if command != "up":
+                for name in names:
+                    seat.key(name, True)
+            if command != "down":
+                for name in reversed(names):
+                    seat.key(name, False)
         elif command == "shot":
             part = arguments[0] + ".part"
             seat.shot(part)

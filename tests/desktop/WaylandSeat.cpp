@@ -72,6 +72,14 @@ void WaylandSeat::key(const QString& names) {
     command(QStringLiteral("key ") + names);
 }
 
+void WaylandSeat::hold(const QString& names) {
+    command(QStringLiteral("down ") + names);
+}
+
+void WaylandSeat::letGo(const QString& names) {
+    command(QStringLiteral("up ") + names);
+}
+
 QImage WaylandSeat::screen() {
     static int shots = 0;
     const QString file = QStringLiteral("%1/zelvato-wayland-screen-%2-%3.png")

@@ -36,6 +36,10 @@ public:
     }
     // X keysym names joined by "+" ("Escape", "Alt_L+h"); several keys in turn.
     void key(const QString& names);
+    // The same keys pressed and held, and let go in reverse order: for what a person watches
+    // happen before lifting their fingers.
+    void hold(const QString& names);
+    void letGo(const QString& names);
     void type(const QString& keys) {
         for (const QChar c : keys)
             key(QString(c));

@@ -44,7 +44,7 @@ protected:
 const char* ShowRecentInput() {
     static const QRegularExpression input(
         QStringLiteral(R"(wl_keyboard@\d+\.(enter|leave|key)|wl_pointer@\d+\.(enter|leave|button)|)"
-                       R"(xdg_toplevel@\d+\.(configure|move))"));
+                       R"(xdg_toplevel@\d+\.(configure|move)|xdg_popup@\d+\.|get_popup)"));
     const QStringList lines = ProtocolLog().filter(input);
     for (const QString& line : lines.mid(qMax(0, lines.size() - 40)))
         qWarning("%s", qPrintable(line));
@@ -71,13 +71,18 @@ class WaylandTest : public QObject {
 
     // Through the Help menu, as a person does.
     TAboutForm* openAbout() {
-        seat->key(QStringLiteral("Alt_L+h"));
+        // Held until the menu shows, as a person's fingers are: a menu is a popup that takes a
+        // grab with the serial of the key press, and weston grants it only while that press is
+        // the seat's latest input (a key released at once, as a program can, moves it on).
+        seat->hold(QStringLiteral("Alt_L+h"));
         // As a person sees it: shown by the compositor, which else ends the menu at the next key.
         const auto menuShown = [] {
             const QWidget* menu = QApplication::activePopupWidget();
             return menu && menu->windowHandle() && menu->windowHandle()->isExposed();
         };
-        if (!QTest::qWaitFor(menuShown, kPatience))
+        const bool shown = QTest::qWaitFor(menuShown, kPatience);
+        seat->letGo(QStringLiteral("Alt_L+h"));
+        if (!shown)
             qFatal("the Help menu did not open; %s", ShowRecentInput());
         seat->key(QStringLiteral("a"));
         if (!QTest::qWaitFor([] { return AboutForm && AboutForm->isActiveWindow(); }, kPatience))
@@ -173,9 +178,9 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(watch.presses == 1, ShowRecentInput(), kPatience);
         // (mutter starts moving past a few pixels, and only then takes the pointer.)
         const int leavesBefore = watch.leaves;
-        seat->moveTo(grip + offset / 8);
+        seat->moveTo(grip + offset / 4);
         QTRY_VERIFY2_WITH_TIMEOUT(watch.leaves > leavesBefore, ShowRecentInput(), kPatience);
-        for (int step = 2; step <= 8; ++step)
+        for (int step = 3; step <= 8; ++step)
             seat->moveTo(grip + offset * step / 8);
         seat->release();
 
