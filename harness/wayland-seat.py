@@ -150,6 +150,19 @@ class X11Seat:
             raise RuntimeError("no compositor window on the X server:\n" + tree)
         width, height, self.left, self.top = map(int, found.groups())
         self.crop = "%dx%d+%d+%d" % (width, height, self.left, self.top)
+        # weston's x11 backend moves its pointer by the X pointer's steps, and places it only
+        # where the X pointer comes into its window. Its window opened under the X pointer, so
+        # its pointer stands elsewhere until the X pointer leaves and comes in again: steps off
+        # from the start would land every later one off by as much.
+        root = subprocess.run(["xwininfo", "-root"], check=True, capture_output=True,
+                              text=True).stdout
+        screen = [int(re.search(r"^\s+%s: (\d+)" % side, root, re.M).group(1))
+                  for side in ("Width", "Height")]
+        if self.left + width >= screen[0] and self.top + height >= screen[1]:
+            raise RuntimeError("the compositor's window leaves no room outside it on the screen")
+        subprocess.run(["xdotool", "mousemove", "--sync", str(screen[0] - 1), str(screen[1] - 1)],
+                       check=True)
+        self.move(0, 0)
 
     def move(self, x, y):
         subprocess.run(["xdotool", "mousemove", "--sync", str(self.left + x), str(self.top + y)],

@@ -170,7 +170,7 @@ private slots:
 
         PointerCount watch(box);
         seat->moveTo(grip);
-        QTRY_VERIFY_WITH_TIMEOUT(box->underMouse(), kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(box->underMouse(), ShowRecentInput(), kPatience);
         seat->press();
         // The box asks the compositor for the move once it has the press. Once the compositor
         // moves the box, the pointer is the compositor's, and has left the box: then the drag
