@@ -160,13 +160,21 @@ class X11Seat:
                   for side in ("Width", "Height")]
         if self.left + width >= screen[0] and self.top + height >= screen[1]:
             raise RuntimeError("the compositor's window leaves no room outside it on the screen")
-        subprocess.run(["xdotool", "mousemove", "--sync", str(screen[0] - 1), str(screen[1] - 1)],
-                       check=True)
+        self.move_x(screen[0] - 1, screen[1] - 1)
         self.move(0, 0)
 
     def move(self, x, y):
-        subprocess.run(["xdotool", "mousemove", "--sync", str(self.left + x), str(self.top + y)],
-                       check=True)
+        self.move_x(self.left + x, self.top + y)
+
+    @staticmethod
+    def move_x(x, y):
+        # --sync waits for the pointer to move, and so for its whole timeout (15 s) when it is
+        # already there.
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True,
+                               capture_output=True, text=True).stdout.split()
+        if "X=%d" % x in where and "Y=%d" % y in where:
+            return
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
 
     def button(self, pressed):
         subprocess.run(["xdotool", "mousedown" if pressed else "mouseup", "1"], check=True)
