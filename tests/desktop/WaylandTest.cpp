@@ -90,11 +90,23 @@ class WaylandTest : public QObject {
         return AboutForm;
     }
 
-    // A point of the status bar, which the about box never covers on these compositors.
-    QPoint statusBarPoint() {
-        (void)seat->whereIs(form.get());
-        return seat->at(form->statusBar(), QPoint(10, form->statusBar()->height() / 2));
+    // A point of the main window's status bar that the box leaves uncovered (weston places the
+    // box anywhere, over the main window too), from where the main window was found on the
+    // screen before the box opened.
+    QPoint statusBarPointBeside(TAboutForm* box) {
+        // The box's title bar and frame, where the compositor or Qt draws them, count as the box.
+        const QRect covered =
+            QRect(seat->whereIs(box), box->size()).adjusted(-8, -40, 8, 8);
+        const QStatusBar* bar = form->statusBar();
+        for (const int x : {10, bar->width() / 2, bar->width() - 10}) {
+            const QPoint point = formOrigin + bar->mapTo(form.get(), QPoint(x, bar->height() / 2));
+            if (!covered.contains(point))
+                return point;
+        }
+        qFatal("the about box covers the main window's whole status bar");
     }
+
+    QPoint formOrigin; // where the main window is on the screen
 
 public:
     static void initMain() {
@@ -116,6 +128,7 @@ private slots:
         // Qt's Wayland plugin cannot wait for activation (QTest::qWaitForWindowActive); the
         // keyboard's arrival, which the compositor sends the window it activates, shows it.
         QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), kPatience);
+        formOrigin = seat->whereIs(form.get());
     }
 
     void cleanup() {
@@ -193,7 +206,7 @@ private slots:
         // moves the focus there.
         if (OnWeston())
             return; // theMainWindowClickedAsTheCompositorRules
-        seat->click(statusBarPoint());
+        seat->click(statusBarPointBeside(box));
         QTRY_VERIFY2_WITH_TIMEOUT(box.isNull(), ShowRecentInput(), kPatience);
     }
 
@@ -201,7 +214,7 @@ private slots:
     // the focus on a window's last child, so the box stays open and active.
     void theMainWindowClickedAsTheCompositorRules() {
         QPointer<TAboutForm> box = openAbout();
-        seat->click(statusBarPoint());
+        seat->click(statusBarPointBeside(box));
         if (OnWeston()) {
             QTRY_VERIFY_WITH_TIMEOUT(box && box->isActiveWindow(), kPatience);
             QVERIFY(!form->isActiveWindow());
