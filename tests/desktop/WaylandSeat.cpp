@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +14,7 @@
 
 #include <wayland-client-core.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <thread>
 #include <unistd.h>
@@ -155,13 +155,34 @@ std::optional<QPoint> FindPicture(const QImage& whole, const QImage& part) {
 
 namespace {
 
-QMutex protocolMutex;
-QStringList protocolLines;
+// The protocol log, read by a thread that runs to the program's very end, past the destruction
+// of statics: so nothing it touches is ever destroyed.
+struct Protocol {
+    QMutex mutex;
+    QStringList lines;
+};
+Protocol& TheProtocol() {
+    static auto* protocol = new Protocol; // never deleted, see above
+    return *protocol;
+}
 
 // A line of the Wayland library's debug output: "[1234.567]  -> wl_surface@3.commit()".
 bool IsProtocolLine(const QByteArray& line) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\[ *\d+\.\d+\] )"));
-    return pattern.match(QString::fromUtf8(line)).hasMatch();
+    const qsizetype size = line.size();
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < size && line[i] >= '0' && line[i] <= '9')
+            ++i;
+        return i > from;
+    };
+    if (!line.startsWith('['))
+        return false;
+    for (++i; i < size && line[i] == ' ';)
+        ++i;
+    if (!digits() || i >= size || line[i++] != '.' || !digits())
+        return false;
+    return line.mid(i, 2) == "] ";
 }
 
 } // namespace
@@ -185,8 +206,9 @@ void StartProtocolLog() {
                 const QByteArray line = pending.left(end + 1);
                 pending.remove(0, end + 1);
                 if (IsProtocolLine(line)) {
-                    const QMutexLocker lock(&protocolMutex);
-                    protocolLines.append(QString::fromUtf8(line).trimmed());
+                    Protocol& protocol = TheProtocol();
+                    const QMutexLocker lock(&protocol.mutex);
+                    protocol.lines.append(QString::fromUtf8(line).trimmed());
                 } else if (write(original, line.constData(), static_cast<size_t>(line.size())) <
                            0) {
                     break;
@@ -197,8 +219,9 @@ void StartProtocolLog() {
 }
 
 QStringList ProtocolLog() {
-    const QMutexLocker lock(&protocolMutex);
-    return protocolLines;
+    Protocol& protocol = TheProtocol();
+    const QMutexLocker lock(&protocol.mutex);
+    return protocol.lines;
 }
 
 QStringList TitlesSent(QWindow* window) {
@@ -209,16 +232,21 @@ QStringList TitlesSent(QWindow* window) {
     if (!toplevel)
         return {};
     // Object ids are used again once freed: only what follows this toplevel's making counts.
-    const QString object =
-        QStringLiteral("xdg_toplevel@%1").arg(wl_proxy_get_id(static_cast<wl_proxy*>(toplevel)));
+    // The Wayland library names an object "xdg_toplevel@35" up to 1.22 and "xdg_toplevel#35"
+    // from 1.23 on (Debian 13), where a line also names its event queue.
+    const std::uint32_t id = wl_proxy_get_id(static_cast<wl_proxy*>(toplevel));
     QStringList titles;
     for (const QString& line : ProtocolLog()) {
-        if (line.contains(QStringLiteral("new id ") + object + u')'))
-            titles.clear();
-        const QString request = QStringLiteral("-> ") + object + QStringLiteral(".set_title(\"");
-        const qsizetype at = line.indexOf(request);
-        if (at >= 0 && line.endsWith(QStringLiteral("\")")))
-            titles.append(line.mid(at + request.size()).chopped(2));
+        for (const QChar separator : {u'@', u'#'}) {
+            const QString object = QStringLiteral("xdg_toplevel%1%2").arg(separator).arg(id);
+            if (line.contains(QStringLiteral("new id ") + object + u')'))
+                titles.clear();
+            const QString request =
+                QStringLiteral("-> ") + object + QStringLiteral(".set_title(\"");
+            const qsizetype at = line.indexOf(request);
+            if (at >= 0 && line.endsWith(QStringLiteral("\")")))
+                titles.append(line.mid(at + request.size()).chopped(2));
+        }
     }
     return titles;
 }

@@ -43,8 +43,9 @@ protected:
 // The compositor's last word on input and focus, written out for a failure's reader; says so.
 const char* ShowRecentInput() {
     static const QRegularExpression input(
-        QStringLiteral(R"(wl_keyboard@\d+\.(enter|leave|key)|wl_pointer@\d+\.(enter|leave|button)|)"
-                       R"(xdg_toplevel@\d+\.(configure|move)|xdg_popup@\d+\.|get_popup)"));
+        QStringLiteral(R"(wl_keyboard[@#]\d+\.(enter|leave|key)|)"
+                       R"(wl_pointer[@#]\d+\.(enter|leave|button)|)"
+                       R"(xdg_toplevel[@#]\d+\.(configure|move)|xdg_popup[@#]\d+\.|get_popup)"));
     const QStringList lines = ProtocolLog().filter(input);
     for (const QString& line : lines.mid(qMax(0, lines.size() - 40)))
         qWarning("%s", qPrintable(line));
@@ -95,8 +96,7 @@ class WaylandTest : public QObject {
     // screen before the box opened.
     QPoint statusBarPointBeside(TAboutForm* box) {
         // The box's title bar and frame, where the compositor or Qt draws them, count as the box.
-        const QRect covered =
-            QRect(seat->whereIs(box), box->size()).adjusted(-8, -40, 8, 8);
+        const QRect covered = QRect(seat->whereIs(box), box->size()).adjusted(-8, -40, 8, 8);
         const QStatusBar* bar = form->statusBar();
         for (const int x : {10, bar->width() / 2, bar->width() - 10}) {
             const QPoint point = formOrigin + bar->mapTo(form.get(), QPoint(x, bar->height() / 2));
@@ -184,13 +184,13 @@ private slots:
         PointerCount watch(box);
         seat->moveTo(grip);
         QTRY_VERIFY2_WITH_TIMEOUT(box->underMouse(), ShowRecentInput(), kPatience);
+        const int leavesBefore = watch.leaves;
         seat->press();
         // The box asks the compositor for the move once it has the press. Once the compositor
         // moves the box, the pointer is the compositor's, and has left the box: then the drag
-        // goes on, as a person goes on once the box follows the pointer.
+        // goes on, as a person goes on once the box follows the pointer. (weston takes the
+        // pointer at the request, mutter only past a few pixels of motion.)
         QTRY_VERIFY2_WITH_TIMEOUT(watch.presses == 1, ShowRecentInput(), kPatience);
-        // (mutter starts moving past a few pixels, and only then takes the pointer.)
-        const int leavesBefore = watch.leaves;
         seat->moveTo(grip + offset / 4);
         QTRY_VERIFY2_WITH_TIMEOUT(watch.leaves > leavesBefore, ShowRecentInput(), kPatience);
         for (int step = 3; step <= 8; ++step)
