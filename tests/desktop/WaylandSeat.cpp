@@ -224,6 +224,20 @@ QStringList ProtocolLog() {
     return protocol.lines;
 }
 
+void AwaitCompositor() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration(
+                                 QByteArrayLiteral("wl_display")))
+                           : nullptr;
+    if (!display)
+        qFatal("no Wayland connection to wait on");
+    wl_event_queue* queue = wl_display_create_queue(display);
+    const bool answered = wl_display_roundtrip_queue(display, queue) >= 0;
+    wl_event_queue_destroy(queue);
+    if (!answered)
+        qFatal("the compositor did not answer a round trip");
+}
+
 QStringList TitlesSent(QWindow* window) {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     void* toplevel =

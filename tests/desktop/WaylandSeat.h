@@ -75,6 +75,11 @@ private:
 void StartProtocolLog();
 [[nodiscard]] QStringList ProtocolLog();
 
+// Returns once the compositor has handled every request the program has made so far (a
+// round trip of the program's connection, on a queue of its own beside Qt's): what the seat does
+// next then reaches a compositor that has, for instance, begun the move the program asked for.
+void AwaitCompositor();
+
 // The titles the program gave the window's toplevel, in order (xdg_toplevel.set_title).
 [[nodiscard]] QStringList TitlesSent(QWindow* window);
 

@@ -191,6 +191,9 @@ private slots:
         // goes on, as a person goes on once the box follows the pointer. (weston takes the
         // pointer at the request, mutter only past a few pixels of motion.)
         QTRY_VERIFY2_WITH_TIMEOUT(watch.presses == 1, ShowRecentInput(), kPatience);
+        // A person's hand moves on after the press, and the compositor has the request by then;
+        // the seat's next motion could else reach it first, and start no move.
+        AwaitCompositor();
         seat->moveTo(grip + offset / 4);
         QTRY_VERIFY2_WITH_TIMEOUT(watch.leaves > leavesBefore, ShowRecentInput(), kPatience);
         for (int step = 3; step <= 8; ++step)

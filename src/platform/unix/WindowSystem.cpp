@@ -51,8 +51,10 @@ bool OnWayland() {
 //   - weston takes the pointer (wl_pointer.leave) and gives it back at the end (wl_pointer.enter),
 //     and leaves the keyboard where it was.
 // So a move counts as under way from the request until the window is activated again, or a
-// button release reaches the program (the compositor took no grab), or the pointer comes back
-// to one of the program's windows after leaving them.
+// button release reaches the moving window (the compositor took no grab), or the pointer comes
+// back to one of the program's windows after leaving them. A release elsewhere does not count:
+// Qt 6.8 releases the buttons itself as it asks for the move, and sends that release to another
+// of the program's windows (seen: the main window's), while the compositor's move goes on.
 class CompositorMove : public QObject {
 public:
     void start(QWindow* window) {
@@ -74,7 +76,8 @@ protected:
             pointerLeft_ = true;
             break;
         case QEvent::MouseButtonRelease:
-            finish();
+            if (object == window_)
+                finish();
             break;
         case QEvent::Enter:
         case QEvent::MouseMove:
