@@ -160,6 +160,11 @@ bool DisplayAvailable() {
 
 void ShowEmptyTitle(QWidget* window) {
     if (OnWayland() && window->windowHandle()) {
+        // Where the compositor draws no title bar, Qt draws one itself, with the window's title
+        // or, in place of an empty one, the application's name (Qt 6.8): a title of one space
+        // shows nothing there. The widget's own title, which assistive technology reads, stays
+        // empty, and the compositor is told the empty title at the first expose.
+        window->windowHandle()->setTitle(QStringLiteral(" "));
         new EmptyWaylandTitle(window->windowHandle());
         return;
     }
