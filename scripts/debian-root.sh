@@ -76,9 +76,12 @@ root_mounts+=("$root/root/.cache/zelvato/ccache")
 git clone --quiet --no-local "$PWD" "$root/root/zelvato"
 bash scripts/copy-sources.sh "$root/root/zelvato"
 
+# The command runs with what the scripts share (scripts/lib.sh): the root's builds then compile
+# through its compiler cache, as the builds here do through this machine's.
 status=0
-in_root "$root" /root/zelvato "ccache --zero-stats >/dev/null && $command" || status=$?
+in_root "$root" /root/zelvato "source scripts/lib.sh && ccache --zero-stats >/dev/null && $command" ||
+    status=$?
 # What the root's compiler cache gave, for the route's table.
-in_root "$root" /root/zelvato 'ccache --print-stats' 2>/dev/null | ccache_hits |
+in_root "$root" /root/zelvato 'source scripts/lib.sh && ccache --print-stats' 2>/dev/null | ccache_hits |
     sed "s/^/Debian $release: /" | while read -r note; do cache_note "$note"; done
 exit "$status"
