@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -222,6 +223,25 @@ QStringList ProtocolLog() {
     Protocol& protocol = TheProtocol();
     const QMutexLocker lock(&protocol.mutex);
     return protocol.lines;
+}
+
+bool HasCompositorKeyboard(QWindow* window) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    void* surface =
+        native ? native->nativeResourceForWindow(QByteArrayLiteral("surface"), window) : nullptr;
+    if (!surface)
+        return false;
+    // "wl_keyboard@3.enter(29, wl_surface@31, array[0])", "wl_keyboard#24.leave(56, nil)"
+    static const QRegularExpression focus(
+        QStringLiteral(R"(wl_keyboard[@#]\d+\.(enter|leave)\(\d+, (?:wl_surface[@#](\d+)|nil))"));
+    const QStringList lines = ProtocolLog();
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QRegularExpressionMatch match = focus.match(*line);
+        if (match.hasMatch())
+            return match.captured(1) == QLatin1String("enter") &&
+                   match.captured(2).toUInt() == wl_proxy_get_id(static_cast<wl_proxy*>(surface));
+    }
+    return false;
 }
 
 void AwaitCompositor() {

@@ -75,6 +75,12 @@ private:
 void StartProtocolLog();
 [[nodiscard]] QStringList ProtocolLog();
 
+// Whether the compositor's keyboard is on the window: its last word on the keyboard's focus is an
+// enter on the window's surface. Qt counts a window active as soon as it gives the activation to
+// it itself, as when a child window closes, before the compositor has moved the keyboard there:
+// keys typed in between go to the closed window.
+[[nodiscard]] bool HasCompositorKeyboard(QWindow* window);
+
 // Returns once the compositor has handled every request the program has made so far (a
 // round trip of the program's connection, on a queue of its own beside Qt's): what the seat does
 // next then reaches a compositor that has, for instance, begun the move the program asked for.

@@ -72,6 +72,10 @@ class WaylandTest : public QObject {
 
     // Through the Help menu, as a person does.
     TAboutForm* openAbout() {
+        // A person types once the window shows it has the keyboard, as the compositor decides.
+        if (!QTest::qWaitFor([this] { return HasCompositorKeyboard(form->windowHandle()); },
+                             kPatience))
+            qFatal("the compositor never gave the main window the keyboard; %s", ShowRecentInput());
         // Held until the menu shows, as a person's fingers are: a menu is a popup that takes a
         // grab with the serial of the key press, and weston grants it only while that press is
         // the seat's latest input (a key released at once, as a program can, moves it on).
