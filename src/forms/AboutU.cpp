@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,15 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     Label2->setLink(true);
 
     connect(Label2, &ClickLabel::clicked, this, &TAboutForm::Label2Click);
+    // A drag can end without the box being activated again: on Wayland, Qt settles activation
+    // only after a round trip to the compositor, and on a busy machine the user's click on the
+    // main window can come first. The box that stayed open through the drag then closes when
+    // another of the program's windows takes the focus, as it would have on losing activation.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (keptOpenInDrag_ && focus && focus != windowHandle() && isVisible() &&
+            !IsActiveForWindowSystem(this))
+            close();
+    });
 
     FormCreate();
     CenterOnScreen(this);
@@ -211,14 +221,17 @@ bool TAboutForm::event(QEvent* event) {
         // or the web page coming to the front. While a window manager or compositor drags the
         // box it holds the keyboard, and Qt sees the box lose activation though the window
         // system still counts it as the active window: that is no reason to close.
-        if (dragging_ && IsActiveForWindowSystem(this))
+        if (dragging_ && IsActiveForWindowSystem(this)) {
+            keptOpenInDrag_ = true;
             return true;
+        }
         close();
         return true;
     }
     case QEvent::WindowActivate:
         // The drag is over once the window manager hands the keyboard back.
         dragging_ = false;
+        keptOpenInDrag_ = false;
         break;
     default:
         break;

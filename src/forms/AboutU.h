@@ -73,6 +73,8 @@ private:
     // True from a left press on the background until the box is next activated, which is how
     // the end of a drag shows where the window system took the keyboard for it.
     bool dragging_ = false;
+    // True from a deactivation the box stayed open through, in a drag, until it is activated again.
+    bool keptOpenInDrag_ = false;
     bool recolouring_ = false;
     QIcon makerIcon_;
     ExecutableIcon executableMakerIcon_; // what the system lends for makerIcon_, if anything

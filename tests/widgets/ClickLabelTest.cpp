@@ -42,7 +42,7 @@ private slots:
     void init() {
         labels = std::make_unique<Labels>();
         labels->window.show();
-        QApplication::setActiveWindow(&labels->window);
+        labels->window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&labels->window));
     }
     void cleanup() { labels.reset(); }

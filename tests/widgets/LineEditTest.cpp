@@ -60,7 +60,7 @@ private slots:
     void init() {
         fields = std::make_unique<Fields>();
         fields->window.show();
-        QApplication::setActiveWindow(&fields->window);
+        fields->window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fields->window));
     }
 

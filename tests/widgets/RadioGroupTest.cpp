@@ -53,7 +53,7 @@ private slots:
     void init() {
         group = std::make_unique<Group>();
         group->window.show();
-        QApplication::setActiveWindow(&group->window);
+        group->window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&group->window));
     }
     void cleanup() { group.reset(); }
