@@ -14,15 +14,31 @@ source "$(dirname "$0")/../../harness/wine.sh"
 source "$(dirname "$0")/../../harness/wayland.sh"
 step=$1
 shift
+
+# end_places FOLDER_OR_PREFIX...: ends what a set-up started there, and removes it.
+end_places() {
+    local place pids
+    for place; do
+        if [ -f "$place/pids" ]; then
+            read -ra pids <"$place/pids"
+            kill "${pids[@]}" 2>/dev/null || true
+        fi
+        [ ! -f "$place/system.reg" ] || WINEPREFIX=$place wineserver -k 2>/dev/null || true
+        rm -rf "$place"
+    done
+}
+
 case $step in
+# A set-up run again over its own folder (ctest --repeat repeats set-ups too) first ends what the
+# last one started there, which would else run on unseen.
 desktop)
-    rm -rf "$1" && mkdir -p "$1"
+    end_places "$1" && mkdir -p "$1"
     start_desktop "$2"
     echo "${desktop_pids[*]}" >"$1/pids"
     echo "$DISPLAY" >"$1/DISPLAY.new" && mv "$1/DISPLAY.new" "$1/DISPLAY"
     echo "$2 on $DISPLAY" ;;
 wayland)
-    rm -rf "$1" && mkdir -p "$1"
+    end_places "$1" && mkdir -p "$1"
     start_wayland "$2" "$1"
     echo "${wayland_pids[*]}" >"$1/pids"
     echo "$2 at $(cat "$1/WAYLAND_DISPLAY")" ;;
@@ -40,12 +56,5 @@ unzip)
     rm -rf "$2" && mkdir -p "$2"
     unzip -q "$1" -d "$2" ;;
 end)
-    for place; do
-        if [ -f "$place/pids" ]; then
-            read -ra pids <"$place/pids"
-            kill "${pids[@]}" 2>/dev/null || true
-        fi
-        [ ! -f "$place/system.reg" ] || WINEPREFIX=$place wineserver -k 2>/dev/null || true
-        rm -rf "$place"
-    done ;;
+    end_places "$@" ;;
 esac
