@@ -31,15 +31,17 @@ start_wayland() {
         until_true 10 test -S "$runtime/pipewire-0" || { echo "PipeWire did not start" >&2; return 1; }
         wireplumber >"$folder/wireplumber.log" 2>&1 &
         wayland_pids+=($!)
-        mutter --wayland --headless --no-x11 --virtual-monitor 1024x768 \
+        # In a process group of its own, which stop_wayland and the fixture's end end whole:
+        # now and then a mutter of the same command line outlived its own end.
+        setsid mutter --wayland --headless --no-x11 --virtual-monitor 1024x768 \
             --wayland-display zelvato-wayland >"$folder/compositor.log" 2>&1 &
         wayland_pids+=($!)
         ;;
     weston)
         start_desktop none
         wayland_pids+=("${desktop_pids[@]}")
-        weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 --no-config \
-            --idle-time=0 --socket=zelvato-wayland >"$folder/compositor.log" 2>&1 &
+        setsid weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
+            --no-config --idle-time=0 --socket=zelvato-wayland >"$folder/compositor.log" 2>&1 &
         wayland_pids+=($!)
         ;;
     *) echo "no such compositor: $compositor" >&2; return 1 ;;
@@ -60,5 +62,6 @@ start_wayland() {
 stop_wayland() {
     [ -n "${wayland_pids[*]:-}" ] || return 0
     kill "${wayland_pids[@]}" 2>/dev/null || true
+    kill -- "${wayland_pids[@]/#/-}" 2>/dev/null || true # the compositor's group
     wait "${wayland_pids[@]}" 2>/dev/null || true
 }
