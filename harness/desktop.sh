@@ -39,7 +39,7 @@ has_window_manager() {
 
 stop_desktop() {
     [ -n "${desktop_pids[*]:-}" ] || return 0
-    kill "${desktop_pids[@]}" 2>/dev/null || true
+    end_processes "${desktop_pids[@]}"
     wait "${desktop_pids[@]}" 2>/dev/null || true
 }
 
@@ -51,6 +51,23 @@ until_true() {
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || return 1
         sleep 0.1
+    done
+}
+
+# end_processes PID...: ends them, and the whole process group of each that leads one (a
+# compositor: harness/wayland.sh); what is left after five seconds is killed. Now and then
+# mutter, ended beside its session bus and PipeWire, never finishes ending (it spins).
+end_processes() {
+    kill "$@" 2>/dev/null || true
+    kill -- "${@/#/-}" 2>/dev/null || true
+    until_true 5 none_alive "$@" || kill -KILL "$@" 2>/dev/null || true
+}
+
+# none_alive PID...: whether every one of them has ended.
+none_alive() {
+    local pid
+    for pid; do
+        ! kill -0 "$pid" 2>/dev/null || return 1
     done
 }
 

@@ -31,8 +31,7 @@ start_wayland() {
         until_true 10 test -S "$runtime/pipewire-0" || { echo "PipeWire did not start" >&2; return 1; }
         wireplumber >"$folder/wireplumber.log" 2>&1 &
         wayland_pids+=($!)
-        # In a process group of its own, which stop_wayland and the fixture's end end whole:
-        # now and then a mutter of the same command line outlived its own end.
+        # In a process group of its own, which end_processes (harness/desktop.sh) ends whole.
         setsid mutter --wayland --headless --no-x11 --virtual-monitor 1024x768 \
             --wayland-display zelvato-wayland >"$folder/compositor.log" 2>&1 &
         wayland_pids+=($!)
@@ -61,7 +60,6 @@ start_wayland() {
 
 stop_wayland() {
     [ -n "${wayland_pids[*]:-}" ] || return 0
-    kill "${wayland_pids[@]}" 2>/dev/null || true
-    kill -- "${wayland_pids[@]/#/-}" 2>/dev/null || true # the compositor's group
+    end_processes "${wayland_pids[@]}"
     wait "${wayland_pids[@]}" 2>/dev/null || true
 }

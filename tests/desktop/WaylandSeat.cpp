@@ -225,11 +225,21 @@ QStringList ProtocolLog() {
     return protocol.lines;
 }
 
-bool HasCompositorKeyboard(QWindow* window) {
+namespace {
+
+// The id of the window's Wayland object of that kind ("surface", "xdg_toplevel") as the protocol
+// log names it, or 0 where the window has none yet.
+std::uint32_t WindowObjectId(const QByteArray& kind, QWindow* window) {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    void* surface =
-        native ? native->nativeResourceForWindow(QByteArrayLiteral("surface"), window) : nullptr;
-    if (!surface)
+    void* object = native ? native->nativeResourceForWindow(kind, window) : nullptr;
+    return object ? wl_proxy_get_id(static_cast<wl_proxy*>(object)) : 0;
+}
+
+} // namespace
+
+bool HasCompositorKeyboard(QWindow* window) {
+    const std::uint32_t surface = WindowObjectId(QByteArrayLiteral("surface"), window);
+    if (surface == 0)
         return false;
     // "wl_keyboard@3.enter(29, wl_surface@31, array[0])", "wl_keyboard#24.leave(56, nil)"
     static const QRegularExpression focus(
@@ -239,7 +249,7 @@ bool HasCompositorKeyboard(QWindow* window) {
         const QRegularExpressionMatch match = focus.match(*line);
         if (match.hasMatch())
             return match.captured(1) == QLatin1String("enter") &&
-                   match.captured(2).toUInt() == wl_proxy_get_id(static_cast<wl_proxy*>(surface));
+                   match.captured(2).toUInt() == surface;
     }
     return false;
 }
@@ -259,16 +269,12 @@ void AwaitCompositor() {
 }
 
 QStringList TitlesSent(QWindow* window) {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    void* toplevel =
-        native ? native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), window)
-               : nullptr;
-    if (!toplevel)
+    const std::uint32_t id = WindowObjectId(QByteArrayLiteral("xdg_toplevel"), window);
+    if (id == 0)
         return {};
     // Object ids are used again once freed: only what follows this toplevel's making counts.
     // The Wayland library names an object "xdg_toplevel@35" up to 1.22 and "xdg_toplevel#35"
     // from 1.23 on (Debian 13), where a line also names its event queue.
-    const std::uint32_t id = wl_proxy_get_id(static_cast<wl_proxy*>(toplevel));
     QStringList titles;
     for (const QString& line : ProtocolLog()) {
         for (const QChar separator : {u'@', u'#'}) {

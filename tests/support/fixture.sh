@@ -15,26 +15,13 @@ source "$(dirname "$0")/../../harness/wayland.sh"
 step=$1
 shift
 
-# none_alive PID...: whether every one of them has ended.
-none_alive() {
-    local pid
-    for pid; do
-        ! kill -0 "$pid" 2>/dev/null || return 1
-    done
-}
-
 # end_places FOLDER_OR_PREFIX...: ends what a set-up started there, and removes it.
 end_places() {
     local place pids
     for place; do
         if [ -f "$place/pids" ]; then
             read -ra pids <"$place/pids"
-            kill "${pids[@]}" 2>/dev/null || true
-            # and the whole group of each that leads one (a compositor: harness/wayland.sh)
-            kill -- "${pids[@]/#/-}" 2>/dev/null || true
-            # Now and then mutter, ended beside its session bus and PipeWire, never finishes
-            # ending (it spins): what is left after a few seconds is killed.
-            until_true 5 none_alive "${pids[@]}" || kill -KILL "${pids[@]}" 2>/dev/null || true
+            end_processes "${pids[@]}"
         fi
         [ ! -f "$place/system.reg" ] || WINEPREFIX=$place wineserver -k 2>/dev/null || true
         rm -rf "$place"
