@@ -4,9 +4,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 # start_wayland mutter|weston FOLDER: the compositor, alone in FOLDER: its runtime folder, its
-# session bus and, for mutter, the PipeWire that its screen cast runs on. Leaves in FOLDER
+# session bus and, for mutter, the PipeWire that its screen cast runs on; and a bare X server
+# beside it, as a desktop's Xwayland. Leaves in FOLDER
 #   WAYLAND_DISPLAY   the compositor's socket, as a full path (what a client is given)
 #   SEAT              the seat's socket
+#   X_DISPLAY         the X server's display
 # and the processes' ids in wayland_pids; stop_wayland ends them.
 #   mutter: GNOME's compositor, headless, on one virtual monitor, without Xwayland; the seat
 #           works through its remote desktop and screen cast interfaces.
@@ -45,6 +47,11 @@ start_wayland() {
         ;;
     *) echo "no such compositor: $compositor" >&2; return 1 ;;
     esac
+    # A server of its own: weston's is the one its window is on, which the seat drives there.
+    local compositor_display=${DISPLAY-} x_display
+    start_desktop none
+    wayland_pids+=("${desktop_pids[@]}")
+    x_display=$DISPLAY DISPLAY=$compositor_display
     until_true 30 test -S "$runtime/zelvato-wayland" ||
         { echo "$compositor did not start:" >&2; tail -n 20 "$folder/compositor.log" >&2; return 1; }
     local kind=x11
@@ -56,6 +63,7 @@ start_wayland() {
     echo "$runtime/zelvato-wayland" >"$folder/WAYLAND_DISPLAY.new"
     mv "$folder/WAYLAND_DISPLAY.new" "$folder/WAYLAND_DISPLAY"
     echo "$folder/seat" >"$folder/SEAT.new" && mv "$folder/SEAT.new" "$folder/SEAT"
+    echo "$x_display" >"$folder/X_DISPLAY.new" && mv "$folder/X_DISPLAY.new" "$folder/X_DISPLAY"
 }
 
 stop_wayland() {

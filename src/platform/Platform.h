@@ -36,6 +36,14 @@ void PrepareFontEngine();
 // display (offscreen).
 [[nodiscard]] bool DisplayAvailable();
 
+// The window system for Qt to start on, where the user has chosen none (QT_QPA_PLATFORM, Qt's
+// -platform argument) and Qt's own choice would serve worse; null where Qt's choice stands.
+// Asked before the application object exists. On a Wayland desktop whose compositor draws no
+// title bars, Qt draws them itself; its plain ones cut the main window's title short and give
+// the fixed-size windows maximize buttons. Where the desktop also runs an X server (Xwayland),
+// the program starts there instead, and the desktop draws its title bars whole.
+[[nodiscard]] const char* PreferredWindowSystem(int argc, char** argv);
+
 // The rest is for shown top-level windows; nothing happens on platforms without a window system
 // (offscreen).
 

@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -112,6 +115,16 @@ class WaylandTest : public QObject {
 
     QPoint formOrigin; // where the main window is on the screen
 
+    // ZELVATO_SCREENSHOT_DIR: where to leave the screen as the compositor shows it, to look at.
+    void saveScreen(const QString& name) {
+        const QString dir = qEnvironmentVariable("ZELVATO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        const QString compositor = qEnvironmentVariable("ZELVATO_COMPOSITOR");
+        QVERIFY(seat->screen().save(QStringLiteral("%1/%2-%3.png").arg(dir, compositor, name)));
+    }
+
 public:
     static void initMain() {
         PrepareFontEngine();
@@ -164,6 +177,7 @@ private slots:
         QCOMPARE(field("Edit5")->text(), QStringLiteral("1"));
         QCOMPARE(field("Edit6")->text(), QStringLiteral("1"));
         QCOMPARE(field("Edit7")->text(), QStringLiteral("Sunday"));
+        saveScreen(QStringLiteral("conversion"));
     }
 
     void theBoxOpensAboveTheMainWindowWithAnEmptyTitle() {
@@ -177,6 +191,7 @@ private slots:
         // A child of the main window, which the compositor keeps above it.
         QCOMPARE(box->windowHandle()->transientParent(), form->windowHandle());
         (void)seat->whereIs(box); // whole on the screen, so above the main window where they meet
+        saveScreen(QStringLiteral("about-box"));
     }
 
     void draggingTheBackgroundMovesTheBoxAndKeepsItOpen() {
@@ -208,6 +223,7 @@ private slots:
         QCOMPARE(AboutForm, box.data());
         const QPoint after = seat->whereIs(box);
         QCOMPARE(after - before, offset);
+        saveScreen(QStringLiteral("about-box-dragged"));
 
         // And it still closes when the user turns to the main window, where the compositor
         // moves the focus there.
@@ -253,6 +269,62 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), kPatience);
         }
         QCOMPARE(AboutForm, nullptr);
+    }
+
+    // The program itself, started in a Wayland session as the desktop starts it (no window
+    // system named), goes where its title bars are drawn whole: it stays on Wayland where the
+    // compositor offers to draw them, or where Qt draws GNOME's kind in GNOME's session; else
+    // it goes to the X server beside the compositor (the desktop's Xwayland), rather than have
+    // Qt's plain title bars cut its title. Last: its X window would cover weston's.
+    void theProgramGoesWhereItsTitleBarsAreWhole_data() {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("GNOME's session") << QStringLiteral("GNOME");
+        QTest::newRow("another desktop's session") << QStringLiteral("weston");
+    }
+
+    void theProgramGoesWhereItsTitleBarsAreWhole() {
+        QFETCH(QString, desktop);
+        // As the compositor and Qt's installation have it: the compositor's globals, which this
+        // suite's own connection was told of at its start.
+        const bool compositorDraws =
+            !ProtocolLog().filter(QStringLiteral("\"zxdg_decoration_manager_v1\"")).isEmpty();
+        const bool gnomeKind =
+            desktop == QLatin1String("GNOME") &&
+            QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                              QStringLiteral("/wayland-decoration-client/libadwaita.so"));
+        const bool expectWayland = compositorDraws || gnomeKind;
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+        environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("ZELVATO_X_DISPLAY"));
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QStringLiteral(ZELVATO_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        const QString title = QStringLiteral("Zelvato - Gregorian / Solar Hijri Date Converter");
+        QByteArray said;
+        const auto onWayland = [&] {
+            said += program.readAllStandardError();
+            return said.contains("set_title(\"" + title.toUtf8() + "\")");
+        };
+        const auto onX11 = [&] {
+            QProcess search;
+            search.setProcessEnvironment(environment);
+            search.start(QStringLiteral("xdotool"), {QStringLiteral("search"),
+                                                     QStringLiteral("--name"), u'^' + title});
+            return search.waitForFinished() && search.exitCode() == 0;
+        };
+        const bool shown = QTest::qWaitFor([&] { return onWayland() || onX11(); }, kPatience);
+        const bool wayland = onWayland(), x11 = onX11();
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(shown, said.right(2000).constData());
+        QCOMPARE(wayland, expectWayland);
+        QCOMPARE(x11, !expectWayland);
     }
 };
 

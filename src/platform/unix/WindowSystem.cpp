@@ -1,19 +1,23 @@
 #include "Platform.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
 #include <qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include "xdg-shell-client-protocol.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace zelvato {
 
@@ -142,6 +146,54 @@ protected:
     }
 };
 
+bool X11Reachable() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached;
+}
+
+// Whether one of Qt's plugin folders holds the file (Qt looks in the same folders).
+bool QtHasPlugin(const char* file) {
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        if (QFileInfo::exists(folder + u'/' + QLatin1String(file)))
+            return true;
+    return false;
+}
+
+// Whether the compositor offers to draw the title bars itself (xdg-decoration), which Qt's
+// Wayland plugin then asks it to: KDE's and wlroots' compositors do; mutter and weston do not.
+bool CompositorDrawsTitleBars() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    bool offered = false;
+    static const wl_registry_listener listener = {
+        .global =
+            [](void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+                if (std::string_view(interface) == "zxdg_decoration_manager_v1")
+                    *static_cast<bool*>(data) = true;
+            },
+        .global_remove = [](void*, wl_registry*, std::uint32_t) {},
+    };
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offered);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offered;
+}
+
+// Whether Qt's Wayland plugin draws title bars that hold the whole title: GNOME's kind (Qt 6.8's
+// adwaita decorations), which it takes in a GNOME session, or the ones the user named. Elsewhere
+// it draws its plain ones (bradient), the only ones Qt 6.4 has.
+bool QtDrawsWholeTitleBars() {
+    if (!qEnvironmentVariableIsEmpty("QT_WAYLAND_DECORATION"))
+        return true;
+    return qgetenv("XDG_CURRENT_DESKTOP").toLower().contains("gnome") &&
+           QtHasPlugin("wayland-decoration-client/libadwaita.so");
+}
+
 } // namespace
 
 bool DisplayAvailable() {
@@ -149,13 +201,27 @@ bool DisplayAvailable() {
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return true; // offscreen, vnc and the like need no display
     // Qt's xcb plugin connects as this does, to DISPLAY.
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (reached)
+    if (X11Reachable())
         return true;
     // Without an X server, a Wayland session may still have one; Qt's plugin decides for itself.
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !platform.startsWith("xcb");
+}
+
+const char* PreferredWindowSystem(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return nullptr;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return nullptr;
+    // A Wayland session is where Qt starts on Wayland; X11 needs its X server.
+    if (qgetenv("XDG_SESSION_TYPE") != "wayland" || !X11Reachable())
+        return nullptr;
+    // Without its Wayland plugin Qt goes to X11 itself, after a warning that looks like an error.
+    const bool waylandPlugin = QtHasPlugin("platforms/libqwayland-generic.so") ||
+                               QtHasPlugin("platforms/libqwayland-egl.so");
+    if (waylandPlugin && (QtDrawsWholeTitleBars() || CompositorDrawsTitleBars()))
+        return nullptr;
+    return "xcb";
 }
 
 void ShowEmptyTitle(QWidget* window) {

@@ -11,6 +11,10 @@ bool DisplayAvailable() {
     return true; // a Windows session always has its desktop
 }
 
+const char* PreferredWindowSystem(int, char**) {
+    return nullptr; // Windows has the one
+}
+
 void ShowEmptyTitle(QWidget* window) {
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
 }
