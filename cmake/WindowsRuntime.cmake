@@ -5,7 +5,6 @@
 get_filename_component(ZELVATO_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
 
 set(ZELVATO_RUNTIME_DLLS)
-set(_dll_dirs "${ZELVATO_QT_PREFIX}/bin")
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -14,10 +13,13 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     endif()
     file(REAL_PATH "${dll_path}" dll_path)
     list(APPEND ZELVATO_RUNTIME_DLLS ${dll_path})
-    get_filename_component(dll_dir "${dll_path}" DIRECTORY)
-    list(APPEND _dll_dirs "${dll_dir}")
 endforeach()
-list(REMOVE_DUPLICATES _dll_dirs)
+# The tests take the runtime from a copy in the build folder: the build folder and Qt for Windows
+# are then all they run with, here or in a root of another release that has them bound in
+# (scripts/debian-root.sh --here).
+set(_runtime_copy "${CMAKE_BINARY_DIR}/compiler-runtime")
+file(COPY ${ZELVATO_RUNTIME_DLLS} DESTINATION "${_runtime_copy}")
+set(_dll_dirs "${ZELVATO_QT_PREFIX}/bin" "${_runtime_copy}")
 
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     # Test programs run under Wine, finding Qt's DLLs and the compiler runtime where they are.

@@ -4,6 +4,10 @@
 # need installed there (scripts/setup.sh, run in the root). Root only.
 #
 #   debian-root.sh RELEASE COMMAND        (COMMAND: a bash command line, run in the copy)
+#   debian-root.sh --here RELEASE COMMAND
+#       in this checkout itself, bound into the root at its own path, with the cache folder's Qt
+#       for Windows beside it at its own: for what was built here and runs there (the Windows
+#       build's tests under the root's Wine)
 #
 # The root is made once (mmdebstrap, from this machine's mirror; deb822 sources with Signed-By)
 # and kept in the cache folder under a key of what it is made from: the release, the archive's
@@ -14,7 +18,10 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/roots.sh
-release=${1:?usage: debian-root.sh RELEASE COMMAND} command=${2:?usage: debian-root.sh RELEASE COMMAND}
+here=
+[ "${1:-}" != --here ] || { here=$PWD; shift; }
+usage="usage: debian-root.sh [--here] RELEASE COMMAND"
+release=${1:?$usage} command=${2:?$usage}
 mapfile -t sources < <(ready_for_roots debian-root.sh "$release")
 ((${#sources[@]})) || exit 1
 
@@ -46,7 +53,7 @@ else
     # Its own package manager installs what setup.sh asks for, as on a machine of that release.
     logged "$zelvato_cache/debian-$release-$key.log" mmdebstrap --variant=minbase \
         --include=git,ca-certificates --customize-hook="copy-in '$setup' /tmp" \
-        --customize-hook="chroot \"\$1\" sh -c 'cd /tmp/${setup##*/} && bash scripts/setup.sh'" \
+        --customize-hook="chroot \"\$1\" sh -c 'cd /tmp/${setup##*/} && bash scripts/setup.sh wine'" \
         --customize-hook="chroot \"\$1\" rm -rf /tmp/${setup##*/}" \
         "$release" "$cached" "${sources[@]}"
     rm -rf "$setup"
@@ -63,7 +70,12 @@ cleanup() {
     local status=$?
     unmount_root "$root"
     umount -l "$root" 2>/dev/null || true
-    rm -rf --one-file-system "$work"
+    # Never removed while anything is still mounted in it: a checkout bound in is no copy.
+    if grep -q " $work/" /proc/self/mounts; then
+        echo "debian-root.sh: $work is still in use; left as it is" >&2
+    else
+        rm -rf --one-file-system "$work"
+    fi
     exit "$status"
 }
 trap cleanup EXIT
@@ -73,15 +85,25 @@ mount_root "$root"
 mkdir -p "$zelvato_cache/ccache-$release" "$root/root/.cache/zelvato/ccache"
 mount --bind "$zelvato_cache/ccache-$release" "$root/root/.cache/zelvato/ccache"
 root_mounts+=("$root/root/.cache/zelvato/ccache")
-git clone --quiet --no-local "$PWD" "$root/root/zelvato"
-bash scripts/copy-sources.sh "$root/root/zelvato"
+folder=/root/zelvato
+if [ -n "$here" ]; then
+    folder=$here
+    for place in "$here" "$zelvato_cache"/qt-*-mingw64-*; do
+        [ -d "$place" ] || continue
+        mkdir -p "$root$place" && mount --bind "$place" "$root$place"
+        root_mounts+=("$root$place")
+    done
+else
+    git clone --quiet --no-local "$PWD" "$root$folder"
+    bash scripts/copy-sources.sh "$root$folder"
+fi
 
 # The command runs with what the scripts share (scripts/lib.sh): the root's builds then compile
 # through its compiler cache, as the builds here do through this machine's.
 status=0
-in_root "$root" /root/zelvato "source scripts/lib.sh && ccache --zero-stats >/dev/null && $command" ||
+in_root "$root" "$folder" "source scripts/lib.sh && ccache --zero-stats >/dev/null && $command" ||
     status=$?
 # What the root's compiler cache gave, for the route's table.
-in_root "$root" /root/zelvato 'source scripts/lib.sh && ccache --print-stats' 2>/dev/null | ccache_hits |
+in_root "$root" "$folder" 'source scripts/lib.sh && ccache --print-stats' 2>/dev/null | ccache_hits |
     sed "s/^/Debian $release: /" | while read -r note; do cache_note "$note"; done
 exit "$status"

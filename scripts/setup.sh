@@ -5,6 +5,8 @@
 #   setup.sh program    what building and running the program needs (the run command)
 #   setup.sh            that, and what every test on Linux needs (the test command)
 #   setup.sh windows    that, and what the Windows build and its tests under Wine need
+#   setup.sh wine       the test command's packages and what the Windows tests alone need: for a
+#                       root that runs this machine's Windows build (scripts/debian-root.sh)
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -48,18 +50,25 @@ mapfile -t packages < <(printf '%s\n' g++ ccache; control_packages "${1:-all}")
     lintian devscripts autopkgtest # Debian's policy, hardening and installed-package checks
 )
 
+# What the Windows tests under Wine need, wherever the program was built.
+wine_tests=(
+    wine wine64         # runs the Windows program and its tests,
+    fonts-wine          # with the fonts a Windows has (Tahoma, ...), which Wine only recommends
+    icoutils            # reads the executable's icon resources (wrestool)
+    xclip               # the desktop's clipboard (imagemagick, above, photographs it)
+    zip unzip
+    wixl msitools       # builds and reads the Windows Installer package
+    osslsigncode openssl # Authenticode signatures, and the throwaway keys that test them
+    faketime            # the installer built at another time
+)
+[ "${1:-}" != wine ] || packages+=("${wine_tests[@]}")
 # "setup.sh windows" adds what the Windows build and its tests under Wine need.
 if [ "${1:-}" = "windows" ]; then
     packages+=(
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix # Qt needs the posix thread model
         qt6-base-dev-tools  # moc, uic and rcc of the same Qt version, run on this machine
-        wine wine64         # runs the Windows program and its tests
-        icoutils            # reads the executable's icon resources (wrestool)
-        xclip               # the desktop's clipboard (imagemagick, above, photographs it)
-        zip unzip
-        wixl msitools       # builds and reads the Windows Installer package
-        osslsigncode openssl # Authenticode signatures, and the throwaway keys that test them
-        reprotest faketime disorderfs locales-all # build twice, varied, and compare
+        "${wine_tests[@]}"
+        reprotest disorderfs locales-all # build twice, varied, and compare
         diffoscope-minimal strip-nondeterminism   # show a difference; even out a zip's metadata
     )
 fi

@@ -3,9 +3,9 @@
 # target for a bounded time, the benchmarks each run once, briefly, then every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then (on CI) the Debian package installed and
 # checked by its autopkgtests, then (on CI) the plain suites and the package check on Debian
-# 13, then (on CI) the Windows program and its tests under Wine. On CI every package is also built a
-# second time and compared. Each build is a workflow of CMakePresets.json: configured, built and
-# tested.
+# 13, then (on CI) the Windows program and its tests under Wine, Debian 12's and Debian 13's. On
+# CI every package is also built a second time and compared. Each build is a workflow of
+# CMakePresets.json: configured, built and tested.
 #
 # The long steps that compile everything themselves run beside the others at idle priority, on
 # what the others leave of the two cores: Qt for Windows (when not cached) and the .deb from the
@@ -95,6 +95,12 @@ if [ -n "$windows" ]; then
     beside_start reproducible "reproducible: the Windows packages again" "$reproducible_log" \
         bash scripts/reproducible.sh windows-again
     route_step "Windows: tests under Wine" ctest --preset windows
+    # And under Debian 13's Wine 10, whose UI Automation reads the controls as Windows does: the
+    # same build, in the Debian 13 root with this checkout bound in.
+    if asked ZELVATO_DEBIAN13_TEST; then
+        route_step "Windows: tests under Wine 10 (Debian 13)" bash scripts/debian-root.sh \
+            --here trixie "ctest --preset windows --parallel $CTEST_PARALLEL_LEVEL"
+    fi
     if [ -n "${reproducible_deb:-}" ]; then
         route_step "reproducible: waiting for the .deb" beside_wait "$reproducible_deb" \
             "$reproducible_deb_log" '^Reproduction successful'

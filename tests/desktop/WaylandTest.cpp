@@ -115,14 +115,34 @@ class WaylandTest : public QObject {
 
     QPoint formOrigin; // where the main window is on the screen
 
-    // ZELVATO_SCREENSHOT_DIR: where to leave the screen as the compositor shows it, to look at.
-    void saveScreen(const QString& name) {
+    // ZELVATO_SCREENSHOT_DIR: where to leave the screen as the compositor shows it, to look at,
+    // once it shows the window as the window has drawn itself last.
+    void saveScreen(const QString& name, QWidget* window) {
         const QString dir = qEnvironmentVariable("ZELVATO_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
+        // The pointer out of the way, where a compositor draws it into the screen.
+        seat->moveTo(QPoint(1, 700));
+        const QPoint origin = seat->whereIs(window);
+        QImage shot;
+        qsizetype different = 0;
+        const bool same = QTest::qWaitFor(
+            [&] {
+                const QImage picture =
+                    window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                shot = seat->screen();
+                different = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        different += (shot.pixel(origin + QPoint(x, y)) & 0xffffff) !=
+                                     (picture.pixel(x, y) & 0xffffff);
+                return different == 0;
+            },
+            kPatience);
         QDir().mkpath(dir);
         const QString compositor = qEnvironmentVariable("ZELVATO_COMPOSITOR");
-        QVERIFY(seat->screen().save(QStringLiteral("%1/%2-%3.png").arg(dir, compositor, name)));
+        QVERIFY(shot.save(QStringLiteral("%1/%2-%3.png").arg(dir, compositor, name)));
+        QVERIFY2(same, qPrintable(QStringLiteral("%1 pixels differ").arg(different)));
     }
 
 public:
@@ -177,7 +197,7 @@ private slots:
         QCOMPARE(field("Edit5")->text(), QStringLiteral("1"));
         QCOMPARE(field("Edit6")->text(), QStringLiteral("1"));
         QCOMPARE(field("Edit7")->text(), QStringLiteral("Sunday"));
-        saveScreen(QStringLiteral("conversion"));
+        saveScreen(QStringLiteral("conversion"), form.get());
     }
 
     void theBoxOpensAboveTheMainWindowWithAnEmptyTitle() {
@@ -191,7 +211,7 @@ private slots:
         // A child of the main window, which the compositor keeps above it.
         QCOMPARE(box->windowHandle()->transientParent(), form->windowHandle());
         (void)seat->whereIs(box); // whole on the screen, so above the main window where they meet
-        saveScreen(QStringLiteral("about-box"));
+        saveScreen(QStringLiteral("about-box"), box);
     }
 
     void draggingTheBackgroundMovesTheBoxAndKeepsItOpen() {
@@ -223,7 +243,7 @@ private slots:
         QCOMPARE(AboutForm, box.data());
         const QPoint after = seat->whereIs(box);
         QCOMPARE(after - before, offset);
-        saveScreen(QStringLiteral("about-box-dragged"));
+        saveScreen(QStringLiteral("about-box-dragged"), box);
 
         // And it still closes when the user turns to the main window, where the compositor
         // moves the focus there.
