@@ -334,8 +334,8 @@ private slots:
         const auto onX11 = [&] {
             QProcess search;
             search.setProcessEnvironment(environment);
-            search.start(QStringLiteral("xdotool"), {QStringLiteral("search"),
-                                                     QStringLiteral("--name"), u'^' + title});
+            search.start(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--name"), u'^' + title});
             return search.waitForFinished() && search.exitCode() == 0;
         };
         const bool shown = QTest::qWaitFor([&] { return onWayland() || onX11(); }, kPatience);
