@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
@@ -218,7 +219,10 @@ private slots:
         QPointer<TAboutForm> box = openAbout();
         const QPoint before = seat->whereIs(box);
         const QPoint grip = seat->at(box, QPoint(8, box->height() - 8));
-        const QPoint offset(80, -48);
+        // Toward the middle of the screen: a compositor keeps a window from going under its
+        // panel (weston, which places the box anywhere, stopped one near the top 38 px short).
+        const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+        const QPoint offset(before.x() < middle.x() ? 80 : -80, before.y() < middle.y() ? 48 : -48);
 
         PointerCount watch(box);
         seat->moveTo(grip);
