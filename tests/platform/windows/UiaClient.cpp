@@ -1,19 +1,24 @@
 // A UI Automation client in a process of its own, as a Windows screen reader is: starts the
 // program, finds its window, and reads it through UI Automation's node functions: the window's
-// own element, then the whole tree of its controls, each with the name and control type a
-// screen reader speaks. Prints what it read as it reads it, and one line per missing control.
+// own element, then the whole tree of its controls, each with the control type and name a
+// screen reader speaks and, for the fields, whether they are read-only, and their text. Prints
+// what it read as it reads it, and one line per fault (UiaTree.h, TreeFaults); then damages a
+// copy of what it read as a fault in the program would (a name gone, a control of another type,
+// a result field editable), and checks that each is found: a check that finds none is no check.
 //
 //   uia_client PROGRAM.exe
 //
 // Wine 8 cannot walk into the controls of a program whose elements are served by its main
 // thread's COM apartment, as Qt serves them: its UI Automation waits in that thread for a thread
 // of its own that calls back into it. (It lacks UiaNodeFromFocus and UiaNodeFromPoint, the
-// other ways in.) So the walk has a time limit; past it the client says so and checks the
-// window's own element alone. On Windows it reads and checks every control.
+// other ways in.) So there alone the walk has a time limit; past it the client says so and
+// checks the window's own element alone. Wine 10 and Windows read the whole tree, or fail.
 
 #include "UiaTree.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 using namespace zelvato::test;
 
@@ -38,8 +43,56 @@ BOOL CALLBACK FindProgramWindow(HWND window, LPARAM parameter) {
 }
 
 void Print(const UiaElement& element) {
-    std::printf("%*s%d \"%s\"\n", element.depth * 2, "", element.controlType,
-                Utf8(element.name).c_str());
+    std::printf("%*s%d \"%s\"%s%s\n", element.depth * 2, "", element.controlType,
+                Utf8(element.name).c_str(),
+                element.readOnly == -1 ? ""
+                : element.readOnly     ? " read-only"
+                                       : " editable",
+                element.hasValue ? (" value \"" + Utf8(element.value) + "\"").c_str() : "");
+}
+
+// Wine's version, as its ntdll tells it ("8.0", "10.0"), or empty on Windows.
+std::string WineVersion() {
+    using GetVersion = const char*(CDECL*)();
+    const auto get = reinterpret_cast<GetVersion>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
+    return get ? get() : "";
+}
+
+// Whether this system's walk into the controls can wait for ever: Wine before 9.
+bool WalkMayNeverReturn() {
+    const std::string version = WineVersion();
+    return !version.empty() && std::atoi(version.c_str()) < 9;
+}
+
+// The faults a program could have, each planted in a copy of what was read: each must be found.
+// Returns how many went unseen.
+int PlantedFaultsUnseen(const std::vector<UiaElement>& read) {
+    struct Plant {
+        const char* what;
+        const wchar_t* name;
+        void (*damage)(UiaElement&);
+    };
+    const Plant plants[] = {
+        {"a field's name gone", L"Gregorian year", [](UiaElement& e) { e.name.clear(); }},
+        {"\"=\" a control of another type", L"=", [](UiaElement& e) { e.controlType = 50025; }},
+        {"a result field editable", L"Solar Hijri year", [](UiaElement& e) { e.readOnly = 0; }},
+        {"a date field read-only", L"Gregorian day", [](UiaElement& e) { e.readOnly = 1; }},
+        {"a result before any conversion", L"Weekday name, English",
+         [](UiaElement& e) { e.hasValue = true, e.value = L"Sunday"; }},
+    };
+    int unseen = 0;
+    for (const Plant& plant : plants) {
+        std::vector<UiaElement> damaged = read;
+        for (UiaElement& element : damaged)
+            if (element.depth > 0 && element.name == plant.name)
+                plant.damage(element);
+        const bool seen = !TreeFaults(damaged).empty();
+        std::printf("%sself-check, %s: %s\n", seen ? "" : "FAIL: ", plant.what,
+                    seen ? "found" : "not found");
+        unseen += seen ? 0 : 1;
+    }
+    return unseen;
 }
 
 // Reads the whole tree on a thread of its own, a COM apartment of its own.
@@ -86,15 +139,20 @@ int wmain(int argc, wchar_t** argv) {
 
     std::vector<std::string> missing;
     bool wholeTree = false;
+    const std::string wine = WineVersion();
+    std::printf("on %s\n", wine.empty() ? "Windows" : ("Wine " + wine).c_str());
     if (!search.window) {
-        missing.emplace_back("the program's window");
+        missing.emplace_back("missing the program's window");
     } else {
-        missing = MissingControls(ReadUiaTree(search.window, false), true);
+        missing = TreeFaults(ReadUiaTree(search.window, false), true);
         auto* walk = new Walk{search.window, {}};
         CloseHandle(CreateThread(nullptr, 0, WalkTree, walk, 0, nullptr));
-        if (WaitForSingleObject(walk->done, kWalkLimitMs) == WAIT_OBJECT_0) {
-            missing = MissingControls(walk->elements);
+        const DWORD limit = WalkMayNeverReturn() ? kWalkLimitMs : INFINITE;
+        if (WaitForSingleObject(walk->done, limit) == WAIT_OBJECT_0) {
+            missing = TreeFaults(walk->elements);
             wholeTree = true;
+            if (missing.empty() && PlantedFaultsUnseen(walk->elements) > 0)
+                missing.emplace_back("a planted fault went unseen");
             delete walk;
         } else {
             // The walk is left waiting; the process ends with it.
@@ -105,7 +163,7 @@ int wmain(int argc, wchar_t** argv) {
         }
     }
     for (const std::string& what : missing)
-        std::printf("FAIL: missing %s\n", what.c_str());
+        std::printf("FAIL: %s\n", what.c_str());
 
     // The program ends as a user closes it, or is ended.
     if (search.window)

@@ -35,6 +35,8 @@ constexpr int kNextSibling = 1;
 constexpr int kFirstChild = 3;
 constexpr int kControlTypeProperty = 30003;
 constexpr int kNameProperty = 30005;
+constexpr int kValueProperty = 30045;
+constexpr int kValueIsReadOnlyProperty = 30046;
 constexpr int kDeepest = 12;
 
 // UI Automation's control types, written out from its documentation.
@@ -85,6 +87,29 @@ std::wstring StringProperty(HUIANODE node, int property) {
     return text;
 }
 
+// A yes or no, or -1 where the element gives none (no such pattern, or not told).
+int BoolProperty(HUIANODE node, int property) {
+    VARIANT value;
+    VariantInit(&value);
+    int answer = -1;
+    if (SUCCEEDED(Functions().getPropertyValue(node, property, &value)) && value.vt == VT_BOOL)
+        answer = value.boolVal != VARIANT_FALSE ? 1 : 0;
+    VariantClear(&value);
+    return answer;
+}
+
+// The text, where the element gives one.
+bool TextProperty(HUIANODE node, int property, std::wstring& text) {
+    VARIANT value;
+    VariantInit(&value);
+    const bool given =
+        SUCCEEDED(Functions().getPropertyValue(node, property, &value)) && value.vt == VT_BSTR;
+    if (given && value.bstrVal)
+        text.assign(value.bstrVal, SysStringLen(value.bstrVal));
+    VariantClear(&value);
+    return given;
+}
+
 int IntProperty(HUIANODE node, int property) {
     VARIANT value;
     VariantInit(&value);
@@ -119,8 +144,13 @@ HUIANODE Step(HUIANODE node, int direction) {
 
 void Walk(HUIANODE node, int depth, bool wholeTree, void (*seen)(const UiaElement&),
           std::vector<UiaElement>& elements) {
-    elements.push_back(
-        {depth, IntProperty(node, kControlTypeProperty), StringProperty(node, kNameProperty)});
+    UiaElement element;
+    element.depth = depth;
+    element.controlType = IntProperty(node, kControlTypeProperty);
+    element.name = StringProperty(node, kNameProperty);
+    element.readOnly = BoolProperty(node, kValueIsReadOnlyProperty);
+    element.hasValue = TextProperty(node, kValueProperty, element.value);
+    elements.push_back(element);
     if (seen)
         seen(elements.back());
     if (!wholeTree || depth >= kDeepest)
@@ -133,9 +163,13 @@ void Walk(HUIANODE node, int depth, bool wholeTree, void (*seen)(const UiaElemen
     }
 }
 
+// What an edit must be, fresh from the start in the first mode (Gregorian to Solar Hijri).
+enum class Field { NotOne, Input, Result };
+
 struct Expected {
     int controlType;
     const wchar_t* name; // nullptr: any name, or none
+    Field field = Field::NotOne;
 };
 
 // The converter window's controls, as a person uses them.
@@ -147,19 +181,24 @@ constexpr Expected kControls[] = {
     {kUiaRadioButton, L"Gregorian To Solar-Hijri, Persian digits"},
     {kUiaRadioButton, L"Solar-Hijri To Gregorian, Persian digits"},
     {kUiaButton, L"="},
-    {kUiaEdit, L"Gregorian year"},
-    {kUiaEdit, L"Gregorian month"},
-    {kUiaEdit, L"Gregorian day"},
-    {kUiaEdit, L"Solar Hijri year"},
-    {kUiaEdit, L"Solar Hijri month"},
-    {kUiaEdit, L"Solar Hijri day"},
-    {kUiaEdit, L"Weekday name, English"},
-    {kUiaEdit, L"Weekday name, Persian"},
-    {kUiaEdit, L"Gregorian month name, English"},
-    {kUiaEdit, L"Solar Hijri month name, Persian"},
-    {kUiaEdit, L"Gregorian month name, Persian"},
-    {kUiaEdit, L"Solar Hijri month name, English"},
+    {kUiaEdit, L"Gregorian year", Field::Input},
+    {kUiaEdit, L"Gregorian month", Field::Input},
+    {kUiaEdit, L"Gregorian day", Field::Input},
+    {kUiaEdit, L"Solar Hijri year", Field::Result},
+    {kUiaEdit, L"Solar Hijri month", Field::Result},
+    {kUiaEdit, L"Solar Hijri day", Field::Result},
+    {kUiaEdit, L"Weekday name, English", Field::Result},
+    {kUiaEdit, L"Weekday name, Persian", Field::Result},
+    {kUiaEdit, L"Gregorian month name, English", Field::Result},
+    {kUiaEdit, L"Solar Hijri month name, Persian", Field::Result},
+    {kUiaEdit, L"Gregorian month name, Persian", Field::Result},
+    {kUiaEdit, L"Solar Hijri month name, English", Field::Result},
 };
+
+std::string Describe(const Expected& expected) {
+    return "control type " + std::to_string(expected.controlType) + " named \"" +
+           (expected.name ? Utf8(expected.name) : std::string("(any)")) + "\"";
+}
 
 } // namespace
 
@@ -173,24 +212,37 @@ std::vector<UiaElement> ReadUiaTree(HWND window, bool wholeTree, void (*seen)(co
     return elements;
 }
 
-std::vector<std::string> MissingControls(const std::vector<UiaElement>& elements, bool windowOnly) {
-    std::vector<std::string> missing;
+std::vector<std::string> TreeFaults(const std::vector<UiaElement>& elements, bool windowOnly) {
+    std::vector<std::string> faults;
     // The window itself, named by its caption, at the top.
     if (elements.empty() || elements.front().controlType != kUiaWindow ||
         elements.front().name.empty())
-        missing.emplace_back("the window, as a named window");
+        faults.emplace_back("missing the window, as a named window");
     if (windowOnly)
-        return missing;
+        return faults;
     for (const Expected& expected : kControls) {
-        bool found = false;
+        std::vector<const UiaElement*> found;
         for (const UiaElement& element : elements)
-            found = found || (element.depth > 0 && element.controlType == expected.controlType &&
-                              (!expected.name || element.name == expected.name));
-        if (!found)
-            missing.push_back("control type " + std::to_string(expected.controlType) + " named \"" +
-                              (expected.name ? Utf8(expected.name) : std::string("(any)")) + "\"");
+            if (element.depth > 0 && element.controlType == expected.controlType &&
+                (!expected.name || element.name == expected.name))
+                found.push_back(&element);
+        if (found.empty()) {
+            faults.push_back("missing " + Describe(expected));
+            continue;
+        }
+        if (expected.name && found.size() > 1)
+            faults.push_back(Describe(expected) + " " + std::to_string(found.size()) + " times");
+        const UiaElement& element = *found.front();
+        if (expected.field == Field::NotOne)
+            continue;
+        // Where the system answers: Wine 10 gives the read-only state, not the value.
+        const int readOnly = expected.field == Field::Result ? 1 : 0;
+        if (element.readOnly != -1 && element.readOnly != readOnly)
+            faults.push_back(Describe(expected) + (readOnly ? " editable" : " read-only"));
+        if (element.hasValue && !element.value.empty())
+            faults.push_back(Describe(expected) + " holds \"" + Utf8(element.value) + "\"");
     }
-    return missing;
+    return faults;
 }
 
 std::string Utf8(const std::wstring& text) {

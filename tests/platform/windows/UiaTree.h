@@ -10,11 +10,16 @@
 
 namespace zelvato::test {
 
-// One element: how deep in the window's tree, its control type (UIA_*ControlTypeId) and name.
+// One element: how deep in the window's tree, its control type (UIA_*ControlTypeId) and name,
+// and what its value pattern says where it has one: whether it is read-only (-1: no answer)
+// and its value (where the system gives it).
 struct UiaElement {
-    int depth;
-    int controlType;
+    int depth = 0;
+    int controlType = 0;
     std::wstring name;
+    int readOnly = -1;
+    bool hasValue = false;
+    std::wstring value;
 };
 
 // The window's element alone (depth 0), or its whole tree; empty when UI Automation has no
@@ -23,11 +28,12 @@ struct UiaElement {
 std::vector<UiaElement> ReadUiaTree(HWND window, bool wholeTree,
                                     void (*seen)(const UiaElement&) = nullptr);
 
-// What is missing of the controls a person uses of the converter window, by control type and
-// name as a screen reader speaks them: one line each, none when every one is there. With
-// `windowOnly`, only the window itself is looked for.
-std::vector<std::string> MissingControls(const std::vector<UiaElement>& elements,
-                                         bool windowOnly = false);
+// What is wrong with the converter window as read, fresh from its start: each control a person
+// uses there once, with the control type and name a screen reader speaks; the date fields
+// editable and empty, the result fields read-only, where the system says. One line each, none
+// when all is well. With `windowOnly`, only the window itself is looked for.
+std::vector<std::string> TreeFaults(const std::vector<UiaElement>& elements,
+                                    bool windowOnly = false);
 
 // The text in UTF-8, for printing.
 std::string Utf8(const std::wstring& text);
