@@ -16,9 +16,11 @@
 
 #include "UiaTree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 using namespace zelvato::test;
 
@@ -95,19 +97,57 @@ int PlantedFaultsUnseen(const std::vector<UiaElement>& read) {
     return unseen;
 }
 
-// Reads the whole tree on a thread of its own, a COM apartment of its own.
+// Reads the whole tree on a thread of its own, a COM apartment of its own: through the node
+// functions, then through the COM client both ways.
 struct Walk {
-    HWND window;
+    HWND window = nullptr;
     std::vector<UiaElement> elements;
+    std::vector<UiaElement> findAll;
+    std::vector<UiaElement> walker;
     HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 };
+
+// The COM client in a single-threaded apartment of its own, as a screen reader's main thread.
+DWORD WINAPI ReadThroughCom(void* parameter) {
+    auto* walk = static_cast<Walk*>(parameter);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    walk->findAll = ReadUiaTreeThroughCom(walk->window, ComRead::FindAll);
+    walk->walker = ReadUiaTreeThroughCom(walk->window, ComRead::TreeWalker);
+    CoUninitialize();
+    return 0;
+}
 
 DWORD WINAPI WalkTree(void* parameter) {
     auto* walk = static_cast<Walk*>(parameter);
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     walk->elements = ReadUiaTree(walk->window, true, Print);
+    HANDLE com = CreateThread(nullptr, 0, ReadThroughCom, walk, 0, nullptr);
+    WaitForSingleObject(com, INFINITE);
+    CloseHandle(com);
     SetEvent(walk->done);
     return 0;
+}
+
+// The elements by control type and name, in a set's order: what two ways of reading must agree on.
+std::vector<std::pair<int, std::wstring>> Identities(const std::vector<UiaElement>& elements) {
+    std::vector<std::pair<int, std::wstring>> identities;
+    for (const UiaElement& element : elements)
+        identities.emplace_back(element.controlType, element.name);
+    std::sort(identities.begin(), identities.end());
+    return identities;
+}
+
+// What the COM client read against what the node functions read: the same faults, none, and
+// the same elements.
+void CheckComRead(const char* how, const std::vector<UiaElement>& read,
+                  const std::vector<UiaElement>& nodes, std::vector<std::string>& faults) {
+    std::printf("through the COM client, %s: %zu elements\n", how, read.size());
+    for (const std::string& fault : TreeFaults(read))
+        faults.push_back(std::string("through the COM client, ") + how + ": " + fault);
+    if (Identities(read) != Identities(nodes))
+        faults.push_back(std::string("the COM client's ") + how + " read " +
+                         std::to_string(read.size()) + " elements, not the " +
+                         std::to_string(nodes.size()) + " the node functions read");
 }
 
 } // namespace
@@ -145,12 +185,15 @@ int wmain(int argc, wchar_t** argv) {
         missing.emplace_back("missing the program's window");
     } else {
         missing = TreeFaults(ReadUiaTree(search.window, false), true);
-        auto* walk = new Walk{search.window, {}};
+        auto* walk = new Walk;
+        walk->window = search.window;
         CloseHandle(CreateThread(nullptr, 0, WalkTree, walk, 0, nullptr));
         const DWORD limit = WalkMayNeverReturn() ? kWalkLimitMs : INFINITE;
         if (WaitForSingleObject(walk->done, limit) == WAIT_OBJECT_0) {
             missing = TreeFaults(walk->elements);
             wholeTree = true;
+            CheckComRead("FindAll", walk->findAll, walk->elements, missing);
+            CheckComRead("a tree walker", walk->walker, walk->elements, missing);
             if (missing.empty() && PlantedFaultsUnseen(walk->elements) > 0)
                 missing.emplace_back("a planted fault went unseen");
             delete walk;

@@ -28,6 +28,13 @@ struct UiaElement {
 std::vector<UiaElement> ReadUiaTree(HWND window, bool wholeTree,
                                     void (*seen)(const UiaElement&) = nullptr);
 
+// The same through UI Automation's COM client, the one screen readers use (IUIAutomation, in
+// UiaCom.cpp): FindAll over the window's descendants, a flat list (each at depth 1), or a tree
+// walker on the true condition. Control types and names alone: Wine 10 answers no other
+// property there (GetCurrentPropertyValue is not implemented).
+enum class ComRead { FindAll, TreeWalker };
+std::vector<UiaElement> ReadUiaTreeThroughCom(HWND window, ComRead how);
+
 // What is wrong with the converter window as read, fresh from its start: each control a person
 // uses there once, with the control type and name a screen reader speaks; the date fields
 // editable and empty, the result fields read-only, where the system says. One line each, none
