@@ -82,6 +82,7 @@ int PlantedFaultsUnseen(const std::vector<UiaElement>& read) {
         {"a date field read-only", L"Gregorian day", [](UiaElement& e) { e.readOnly = 1; }},
         {"a result before any conversion", L"Weekday name, English",
          [](UiaElement& e) { e.hasValue = true, e.value = L"Sunday"; }},
+        {"a label without its text", L"Month Name", [](UiaElement& e) { e.name.clear(); }},
     };
     int unseen = 0;
     for (const Plant& plant : plants) {
@@ -139,10 +140,10 @@ std::vector<std::pair<int, std::wstring>> Identities(const std::vector<UiaElemen
 
 // What the COM client read against what the node functions read: the same faults, none, and
 // the same elements.
-void CheckComRead(const char* how, const std::vector<UiaElement>& read,
+void CheckComRead(const char* how, Reading reading, const std::vector<UiaElement>& read,
                   const std::vector<UiaElement>& nodes, std::vector<std::string>& faults) {
     std::printf("through the COM client, %s: %zu elements\n", how, read.size());
-    for (const std::string& fault : TreeFaults(read))
+    for (const std::string& fault : TreeFaults(read, reading))
         faults.push_back(std::string("through the COM client, ") + how + ": " + fault);
     if (Identities(read) != Identities(nodes))
         faults.push_back(std::string("the COM client's ") + how + " read " +
@@ -184,7 +185,7 @@ int wmain(int argc, wchar_t** argv) {
     if (!search.window) {
         missing.emplace_back("missing the program's window");
     } else {
-        missing = TreeFaults(ReadUiaTree(search.window, false), true);
+        missing = TreeFaults(ReadUiaTree(search.window, false), Reading::WindowOnly);
         auto* walk = new Walk;
         walk->window = search.window;
         CloseHandle(CreateThread(nullptr, 0, WalkTree, walk, 0, nullptr));
@@ -192,8 +193,8 @@ int wmain(int argc, wchar_t** argv) {
         if (WaitForSingleObject(walk->done, limit) == WAIT_OBJECT_0) {
             missing = TreeFaults(walk->elements);
             wholeTree = true;
-            CheckComRead("FindAll", walk->findAll, walk->elements, missing);
-            CheckComRead("a tree walker", walk->walker, walk->elements, missing);
+            CheckComRead("FindAll", Reading::FlatList, walk->findAll, walk->elements, missing);
+            CheckComRead("a tree walker", Reading::Tree, walk->walker, walk->elements, missing);
             if (missing.empty() && PlantedFaultsUnseen(walk->elements) > 0)
                 missing.emplace_back("a planted fault went unseen");
             delete walk;

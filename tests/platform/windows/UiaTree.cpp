@@ -212,14 +212,24 @@ std::vector<UiaElement> ReadUiaTree(HWND window, bool wholeTree, void (*seen)(co
     return elements;
 }
 
-std::vector<std::string> TreeFaults(const std::vector<UiaElement>& elements, bool windowOnly) {
+std::vector<std::string> TreeFaults(const std::vector<UiaElement>& elements, Reading reading) {
     std::vector<std::string> faults;
     // The window itself, named by its caption, at the top.
     if (elements.empty() || elements.front().controlType != kUiaWindow ||
         elements.front().name.empty())
         faults.emplace_back("missing the window, as a named window");
-    if (windowOnly)
+    if (reading == Reading::WindowOnly)
         return faults;
+    // An element with nothing under it is where a screen reader user moving through the window
+    // lands: it says what it is. (A container may go unnamed: its elements speak.) A flat list
+    // (the COM client's FindAll) tells no leaves.
+    for (std::size_t i = 1; reading == Reading::Tree && i < elements.size(); ++i) {
+        const bool leaf = i + 1 == elements.size() || elements[i + 1].depth <= elements[i].depth;
+        if (leaf && elements[i].name.empty())
+            faults.push_back("an unnamed element of control type " +
+                             std::to_string(elements[i].controlType) + " at depth " +
+                             std::to_string(elements[i].depth));
+    }
     for (const Expected& expected : kControls) {
         std::vector<const UiaElement*> found;
         for (const UiaElement& element : elements)

@@ -35,12 +35,16 @@ std::vector<UiaElement> ReadUiaTree(HWND window, bool wholeTree,
 enum class ComRead { FindAll, TreeWalker };
 std::vector<UiaElement> ReadUiaTreeThroughCom(HWND window, ComRead how);
 
+// What was read: the window's element alone, its tree (with depths), or a flat list of the
+// elements under it (FindAll's).
+enum class Reading { WindowOnly, Tree, FlatList };
+
 // What is wrong with the converter window as read, fresh from its start: each control a person
 // uses there once, with the control type and name a screen reader speaks; the date fields
-// editable and empty, the result fields read-only, where the system says. One line each, none
-// when all is well. With `windowOnly`, only the window itself is looked for.
+// editable and empty, the result fields read-only, where the system says; in a tree, no element
+// without elements under it left unnamed. One line each, none when all is well.
 std::vector<std::string> TreeFaults(const std::vector<UiaElement>& elements,
-                                    bool windowOnly = false);
+                                    Reading reading = Reading::Tree);
 
 // The text in UTF-8, for printing.
 std::string Utf8(const std::wstring& text);
