@@ -1,15 +1,18 @@
 # shellcheck shell=bash
 # Drives the Windows program as a person would, through the X server. Sourced, not run:
 #
-#   drive_program FOLDER
+#   drive_program FOLDER [WORKING_FOLDER]
 #
-# Starts FOLDER/zelvato.exe in the current WINEPREFIX, checks the 48-character caption, types
-# 21 March 2021, reads back 1400/1/1 and Sunday, and closes it with Alt+F4; returns non-zero if
-# anything differs. Needs DISPLAY with a window manager, xdotool, xclip and harness/desktop.sh.
+# Starts FOLDER/zelvato.exe in the current WINEPREFIX, in WORKING_FOLDER (FOLDER unless told),
+# checks the 48-character caption, types 21 March 2021, reads back 1400/1/1 and Sunday, with
+# ZELVATO_DRIVE_NEW_MODE=1 then picks the next mode with the arrow keys, runs the caller's
+# before_close where there is one, and closes it with Alt+F4; returns non-zero if anything
+# differs. Needs DISPLAY with a window manager, xdotool,
+# xclip and harness/desktop.sh.
 
 drive_program() {
-    local folder=$1 program window caption length failed=0 expected got status
-    (cd "$folder" && exec wine ./zelvato.exe) &
+    local folder=$1 working=${2:-$1} program window caption length failed=0 expected got status
+    (cd "$working" && exec wine "$folder/zelvato.exe") &
     program=$!
 
     # xdotool's search ends on an X error when a window it lists is gone before it reads it, as
@@ -50,6 +53,17 @@ drive_program() {
         echo "field: $got"
         [ "$got" = "$expected" ] || { echo "FAIL: expected $expected"; failed=1; }
     done
+
+    if [ "${ZELVATO_DRIVE_NEW_MODE:-}" = 1 ]; then
+        # Back from the last result field past the other three, "=" and the three date fields to
+        # the modes, and the next one.
+        xdotool key --delay 60 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+            shift+Tab shift+Tab Down
+    fi
+    # The caller's wait, where it has one, for what it watches to have happened before the end.
+    if declare -F before_close >/dev/null; then
+        before_close || failed=1
+    fi
 
     xdotool key alt+F4
     for _ in $(seq 1 40); do
