@@ -47,6 +47,18 @@ Types: deb
 URIs: https://deb.example.org/node
 Suites: nodistro
 Components: main"
+# Signed-By may hold the key itself, on continuation lines (" ." for an empty one), as a
+# machine set up with extrepo or by hand may have it.
+deb822_inline_key="Types: deb
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By:
+ -----BEGIN PGP PUBLIC KEY BLOCK-----
+ .
+ mDMEZQ8AABYJKwYBBAHaRw8BAQdAZmFrZSBrZXkgZm9yIGEgdGVzdCBvbmx5IG5vdCBzaWduZWQ=
+ =ZkFr
+ -----END PGP PUBLIC KEY BLOCK-----"
 one_line="# the archive
 deb [signed-by=$keyring arch=amd64] http://deb.debian.org/debian bookworm main
 deb http://deb.debian.org/debian-security bookworm-security main
@@ -63,6 +75,7 @@ machine() {
     for form in "$@"; do
         case $form in
             deb822) echo "$deb822" >"$etc/sources.list.d/debian.sources" ;;
+            deb822-inline-key) echo "$deb822_inline_key" >"$etc/sources.list.d/debian.sources" ;;
             one-line) echo "$one_line" >"$etc/sources.list" ;;
             one-line-beside) echo "$one_line_beside" >"$etc/sources.list" ;;
         esac
@@ -117,6 +130,7 @@ deb-src http://deb.debian.org/debian-security bookworm-security main"
 
 check "deb822 with Signed-By" deb822 -- "$deb822_src" -- ""
 check "one-line" one-line -- "" -- "$one_line_src"
+check "deb822 with the key itself" deb822-inline-key -- "${deb822_inline_key/Types: deb/Types: deb-src}" -- ""
 check "both forms" deb822 one-line-beside -- "$deb822_src" -- \
     "deb-src [arch=amd64] http://deb.debian.org/debian bookworm-proposed-updates main"
 
@@ -130,7 +144,7 @@ deb http://deb.debian.org/debian bookworm-proposed-updates main"
 
 # The fault this guards against, entries without the machine's Signed-By: the checks above fail
 # on it, whatever apt makes of such entries.
-checks=5
+checks=6
 # fails_damaged CHECK_ARGUMENTS...: whether that check fails on damaged entries. Its failures are
 # its own (a local of its own that check's fail counts), not the run's.
 fails_damaged() {
@@ -139,6 +153,8 @@ fails_damaged() {
     [ "$failures" -gt 0 ]
 }
 if ! fails_damaged "damaged stanzas" deb822 -- "$deb822_src" -- "" ||
+    ! fails_damaged "damaged key" deb822-inline-key -- \
+        "${deb822_inline_key/Types: deb/Types: deb-src}" -- "" ||
     ! fails_damaged "damaged lines" one-line -- "" -- "$one_line_src"; then
     fail "entries that lost the machine's options passed: these checks cannot see the fault"
 fi
