@@ -18,7 +18,6 @@
 #include "WebLink.h"
 #include "WindowPlacement.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -27,8 +26,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyleOptionFrame>
 #include <QWindow>
 
 #include <array>
@@ -45,57 +46,6 @@ void SetFieldColours(QLineEdit* field, const QColor& face, const QColor& text) {
     palette.setColor(QPalette::Base, face);
     palette.setColor(QPalette::Text, text);
     field->setPalette(palette);
-}
-
-// The client area as assistive technology has it: the controls, and not the two bevels, which
-// are drawing alone. Each would else be an element of its own, unnamed, where a screen reader
-// user moving through the window lands (UI Automation has no view that leaves them out: Qt
-// puts every element in its control view).
-class AccessibleClientArea : public QAccessibleWidget {
-public:
-    explicit AccessibleClientArea(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
-
-    int childCount() const override { return static_cast<int>(Controls().size()); }
-
-    QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> controls = Controls();
-        return index >= 0 && index < controls.size()
-                   ? QAccessible::queryAccessibleInterface(controls.at(index))
-                   : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(Controls().indexOf(child->object())) : -1;
-    }
-
-    static bool IsBevel(const QWidget* widget) {
-        const auto* frame = qobject_cast<const QFrame*>(widget);
-        return frame && frame->metaObject() == &QFrame::staticMetaObject &&
-               frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
-    }
-
-private:
-    QList<QWidget*> Controls() const {
-        QList<QWidget*> controls;
-        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!child->isWindow() && !IsBevel(child))
-                controls.append(child);
-        return controls;
-    }
-};
-
-void UseAccessibleClientArea() {
-    static const bool installed = [] {
-        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
-            auto* area = qobject_cast<QWidget*>(object);
-            if (area && area->objectName() == QLatin1String("ClientArea") &&
-                qobject_cast<TForm1*>(area->parentWidget()))
-                return new AccessibleClientArea(area);
-            return nullptr;
-        });
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 bool IsEnterKey(const QKeyEvent* key) {
@@ -198,7 +148,13 @@ void TForm1::InstallKeyFilters() {
 }
 
 void TForm1::SetUpAccessibility() {
-    UseAccessibleClientArea();
+    // The bevels are drawing alone, and no screen reader user should land on them, as each
+    // would be an element of its own, unnamed (Qt puts every element in UI Automation's control
+    // view). Hidden, they are out of UI Automation's tree and not showing to AT-SPI; the client
+    // area draws them (eventFilter).
+    for (QFrame* bevel : {Bevel1, Bevel2})
+        bevel->hide();
+    ClientArea->installEventFilter(this);
     // Each field is heard by its own name, which says the calendar, and by nothing else: the row
     // labels beside them label no field. Orca 43 speaks a field's label in place of its name and
     // Orca 48 beside it ("Weekday Weekday name, English"), and the row labels are shared by both
@@ -304,6 +260,22 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ClientArea && event->type() == QEvent::Paint) {
+        // The hidden bevels, under the controls, drawn as a shown frame draws itself.
+        QPainter painter(ClientArea);
+        for (const QFrame* bevel : {Bevel1, Bevel2}) {
+            QStyleOptionFrame frame;
+            frame.initFrom(bevel);
+            frame.rect = bevel->geometry();
+            frame.frameShape = bevel->frameShape();
+            frame.lineWidth = bevel->lineWidth();
+            frame.midLineWidth = bevel->midLineWidth();
+            frame.state |= bevel->frameShadow() == QFrame::Sunken ? QStyle::State_Sunken
+                                                                  : QStyle::State_Raised;
+            bevel->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, bevel);
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (watched == Button1 && IsEnterKey(key)) {
