@@ -213,15 +213,16 @@ const char* PreferredWindowSystem(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
             return nullptr;
-    // A Wayland session is where Qt starts on Wayland; X11 needs its X server.
-    if (qgetenv("XDG_SESSION_TYPE") != "wayland" || !X11Reachable())
+    // A Wayland session is where Qt starts on Wayland.
+    if (qgetenv("XDG_SESSION_TYPE") != "wayland")
         return nullptr;
     // Without its Wayland plugin Qt goes to X11 itself, after a warning that looks like an error.
+    // The compositor and the X server are asked last: GNOME starts Xwayland when asked.
     const bool waylandPlugin = QtHasPlugin("platforms/libqwayland-generic.so") ||
                                QtHasPlugin("platforms/libqwayland-egl.so");
     if (waylandPlugin && (QtDrawsWholeTitleBars() || CompositorDrawsTitleBars()))
         return nullptr;
-    return "xcb";
+    return X11Reachable() ? "xcb" : nullptr;
 }
 
 void ShowEmptyTitle(QWidget* window) {
