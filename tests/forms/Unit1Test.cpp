@@ -992,10 +992,8 @@ private slots:
 
         QWidget other;
         other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(test::Activate(&other));
+        QVERIFY(test::Activate(form.get()));
         QCOMPARE(QApplication::focusWidget(), field("Edit1"));
         QVERIFY(field("Edit1")->isReadOnly());
     }
