@@ -132,10 +132,18 @@ class MutterSeat:
         self.input("NotifyKeyboardKeycode", "(ub)", code, pressed)
 
     def shot(self, path):
-        subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % self.node,
-                        "num-buffers=1", "!", "videoconvert", "!", "pngenc", "!",
-                        "filesink", "location=" + path], check=True, timeout=60,
-                       stdout=subprocess.DEVNULL)
+        # A stream that has no first frame in 20 s is started again: once, under mutter 48 on a
+        # loaded machine, one waited the whole minute it was given.
+        for attempt in range(3):
+            try:
+                subprocess.run(["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % self.node,
+                                "num-buffers=1", "!", "videoconvert", "!", "pngenc", "!",
+                                "filesink", "location=" + path], check=True, timeout=20,
+                               stdout=subprocess.DEVNULL)
+                return
+            except subprocess.TimeoutExpired:
+                if attempt == 2:
+                    raise
 
 
 class X11Seat:
