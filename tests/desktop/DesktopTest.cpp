@@ -414,6 +414,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit1"), kPatience);
         QVERIFY(PersianDigits);
     }
+
+    // The keypad's arrows, Num Lock off, as the X server sends them: up from the first mode goes
+    // round to the last, as the other arrows do.
+    void keypadArrowsGoRoundTheRadioGroup() {
+        Xdotool({"key", "shift+Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("RadioButton1"), kPatience);
+        Xdotool({"key", "KP_Up"});
+        QTRY_VERIFY_WITH_TIMEOUT(field<QRadioButton>("RadioButton4")->isChecked(), kPatience);
+    }
 };
 
 QTEST_MAIN(DesktopTest)

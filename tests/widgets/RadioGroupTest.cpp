@@ -103,10 +103,16 @@ private slots:
         QTest::newRow("Right at the end wraps") << 3 << int(Qt::Key_Right) << none << 0;
         QTest::newRow("Up at the start wraps") << 0 << int(Qt::Key_Up) << none << 3;
         QTest::newRow("Left at the start wraps") << 0 << int(Qt::Key_Left) << none << 3;
-        QTest::newRow("keypad Down (Num Lock off)")
-            << 1 << int(Qt::Key_Down) << int(Qt::KeypadModifier) << 2;
-        QTest::newRow("keypad Up (Num Lock off)")
-            << 1 << int(Qt::Key_Up) << int(Qt::KeypadModifier) << 0;
+        // The keypad's arrows with Num Lock off carry the keypad modifier, and go round the
+        // group as the others do: Qt's own arrow handling in a group of buttons stops at its
+        // ends, so the ends tell ours apart from it.
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("keypad Down") << 1 << int(Qt::Key_Down) << keypad << 2;
+        QTest::newRow("keypad Up") << 1 << int(Qt::Key_Up) << keypad << 0;
+        QTest::newRow("keypad Down at the end wraps") << 3 << int(Qt::Key_Down) << keypad << 0;
+        QTest::newRow("keypad Right at the end wraps") << 3 << int(Qt::Key_Right) << keypad << 0;
+        QTest::newRow("keypad Up at the start wraps") << 0 << int(Qt::Key_Up) << keypad << 3;
+        QTest::newRow("keypad Left at the start wraps") << 0 << int(Qt::Key_Left) << keypad << 3;
     }
 
     void arrowKeysSelectRoundTheGroup() {
