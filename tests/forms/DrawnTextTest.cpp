@@ -3,6 +3,7 @@
 // the edge of its box, fails.
 #include "DrawnText.h"
 #include "AboutU.h"
+#include "ErrorBox.h"
 #include "Fonts.h"
 #include "MessageLabel.h"
 #include "Platform.h"
@@ -81,6 +82,48 @@ int LargestGapBetweenLines(const QImage& drawn) {
         }
     }
     return largest;
+}
+
+// The leftmost inked column of each of `lines` lines of a drawing, top to bottom: the rows with
+// ink, cut at the `lines - 1` widest runs of empty rows (a dot above or below its letters
+// stands off them by less than the lines stand apart). Empty when the drawing has too few runs.
+std::vector<int> LineLeftEdges(const QImage& drawn, int lines) {
+    const QRgb background = drawn.pixel(0, 0);
+    const auto inked = [&](int x, int y) {
+        return qAbs(qGray(drawn.pixel(x, y)) - qGray(background)) > 64;
+    };
+    std::vector<int> left(static_cast<std::size_t>(drawn.height()), -1);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width() && left[static_cast<std::size_t>(y)] < 0; ++x)
+            if (inked(x, y))
+                left[static_cast<std::size_t>(y)] = x;
+    // Each run of empty rows between two inked ones: its length and the row after it.
+    std::vector<std::pair<int, int>> gaps;
+    int last = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        if (left[static_cast<std::size_t>(y)] < 0)
+            continue;
+        if (last >= 0 && y - last > 1)
+            gaps.emplace_back(y - last - 1, y);
+        last = y;
+    }
+    if (static_cast<int>(gaps.size()) < lines - 1)
+        return {};
+    std::stable_sort(gaps.begin(), gaps.end(), [](auto a, auto b) { return a.first > b.first; });
+    std::vector<int> starts = {0};
+    for (int i = 0; i < lines - 1; ++i)
+        starts.push_back(gaps[static_cast<std::size_t>(i)].second);
+    std::sort(starts.begin(), starts.end());
+    starts.push_back(drawn.height());
+    std::vector<int> edges;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        int edge = drawn.width();
+        for (int y = starts[i]; y < starts[i + 1]; ++y)
+            if (const int x = left[static_cast<std::size_t>(y)]; x >= 0)
+                edge = std::min(edge, x);
+        edges.push_back(edge);
+    }
+    return edges;
 }
 
 // The text a widget shows, as drawn (mnemonic ampersands are not drawn).
@@ -457,6 +500,25 @@ private slots:
                     failures << QStringLiteral("%1 rows between the lines, fewer than %2")
                                     .arg(gap)
                                     .arg(least);
+            }
+            // Every line starts at the left, the Persian one too, as a Windows message box sets
+            // them: a line's ink may begin a pixel or two off its neighbour's (a letter's bearing).
+            if (const auto* error = dynamic_cast<const ErrorBox*>(box)) {
+                const int lines = static_cast<int>(
+                    error->message().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size());
+                const std::vector<int> edges = LineLeftEdges(drawn, lines);
+                const int slack = qCeil(2 * drawn.devicePixelRatio());
+                if (edges.empty())
+                    failures << QStringLiteral("the %1 lines of the message are not apart")
+                                    .arg(lines);
+                else if (const auto [least, most] = std::minmax_element(edges.begin(), edges.end());
+                         *most - *least > slack)
+                    failures << QStringLiteral("the lines start %1 pixels apart, not at one left "
+                                               "edge (at most %2)")
+                                    .arg(*most - *least)
+                                    .arg(slack);
+            } else {
+                failures << QStringLiteral("the box is not the program's error box");
             }
             failures << CheckTexts(box);
             box->button(QMessageBox::Ok)->click();
