@@ -309,6 +309,51 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit2"), kPatience);
     }
 
+    // The error box belongs to the window it is about, as the window manager sees it: it stands
+    // centred over that window, wherever the window is, and is the window's transient (a dialog
+    // of it, which takes no taskbar entry of its own).
+    void theErrorBoxStandsOverItsWindow() {
+        const QRect screen = form->screen()->availableGeometry();
+        const QPoint corner = screen.topLeft() + QPoint(30, 30);
+        form->move(corner);
+        QTRY_VERIFY_WITH_TIMEOUT((form->frameGeometry().topLeft() - corner).manhattanLength() < 40,
+                                 kPatience);
+        field("Edit1")->setText(QStringLiteral("2021"));
+        field("Edit2")->setText(QStringLiteral("13"));
+        field("Edit3")->setText(QStringLiteral("1"));
+        QRect box, window;
+        QString transientFor, type;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !HoldsTheKeyboard(dialog))
+                return;
+            closer.stop();
+            box = dialog->frameGeometry();
+            window = form->frameGeometry();
+            transientFor = RunOnHost("xprop", {"-id", XWindowOf(dialog), "WM_TRANSIENT_FOR"});
+            type = RunOnHost("xprop", {"-id", XWindowOf(dialog), "_NET_WM_WINDOW_TYPE"});
+            Xdotool({"key", "Return"});
+        });
+        closer.start(50);
+        field<QPushButton>("Button1")->click();
+        QVERIFY2(!box.isNull(), "no error box took the keyboard");
+        // Qt centres the box's client area less its title bar, as it guesses the frame before
+        // the window manager adds one: under openbox its middle stands 20 pixels high. Off its
+        // window it would stand hundreds away.
+        const QPoint off = box.center() - window.center();
+        QVERIFY2(qAbs(off.x()) <= window.width() / 8 && qAbs(off.y()) <= window.height() / 8,
+                 qPrintable(QStringLiteral("the box's middle is %1, %2 pixels off the window's")
+                                .arg(off.x())
+                                .arg(off.y())));
+        bool read = false;
+        const qulonglong owner = transientFor.section(QLatin1Char('#'), 1).trimmed().toULongLong(
+            &read, 16);
+        QVERIFY2(read, qPrintable(transientFor));
+        QCOMPARE(owner, XWindowOf(form.get()).toULongLong(nullptr, 0));
+        QVERIFY2(type.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")), qPrintable(type));
+    }
+
     void keyboardOpensTheAboutBox_data() {
         QTest::addColumn<QString>("enterMenuBar");
         QTest::newRow("Alt+H, A") << QStringLiteral("alt+h");
