@@ -128,9 +128,14 @@ public:
             edit()->deselect();
     }
 
+    // From the first offset to the second, which the caret ends at, either way round; offsets
+    // beyond the text stand at its ends (the field itself would refuse a start beyond them).
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0)
-            edit()->setSelection(startOffset, endOffset - startOffset);
+        if (selectionIndex != 0)
+            return;
+        startOffset = std::clamp(startOffset, 0, characterCount());
+        endOffset = std::clamp(endOffset, 0, characterCount());
+        edit()->setSelection(startOffset, endOffset - startOffset);
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override {

@@ -267,6 +267,65 @@ private slots:
         QCOMPARE(access->textInterface()->cursorPosition(), caret);
     }
 
+    // A selection that a screen reader or a magnifier makes is the field's own, as if made with
+    // Shift and the arrows from its first offset: the caret stands at the offset the selection
+    // was asked to end at, and the field reports back the range it holds. Offsets beyond the
+    // text stand at its end; an empty range selects nothing and leaves the caret there. The
+    // field holds "2021", its caret at the start, and a result field may be selected as well.
+    void selectionFromAScreenReaderEndsWhereItWasAskedTo_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("forwards") << "date" << "set" << 1 << 3 << "02" << 3;
+        QTest::newRow("backwards") << "date" << "set" << 3 << 1 << "02" << 1;
+        QTest::newRow("the whole value") << "date" << "set" << 0 << 4 << "2021" << 4;
+        QTest::newRow("added") << "date" << "add" << 2 << 4 << "21" << 4;
+        QTest::newRow("in a result field") << "result" << "set" << 0 << 2 << "20" << 2;
+        QTest::newRow("past the end") << "date" << "set" << 2 << 9 << "21" << 4;
+        QTest::newRow("from past the end, backwards") << "date" << "set" << 9 << 2 << "21" << 2;
+        QTest::newRow("before the start") << "date" << "set" << -3 << 2 << "20" << 2;
+        QTest::newRow("empty") << "date" << "set" << 2 << 2 << "" << 2;
+        QTest::newRow("another selection than the first") << "date" << "set1" << 1 << 3 << ""
+                                                           << 0;
+    }
+
+    void selectionFromAScreenReaderEndsWhereItWasAskedTo() {
+        QFETCH(QString, kind);
+        QFETCH(QString, call);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, selected);
+        QFETCH(int, caret);
+        LineEdit* edit = field(kind);
+        edit->setText(QStringLiteral("2021"));
+        edit->setCursorPosition(0);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+        if (call == QLatin1String("add"))
+            text->addSelection(start, end);
+        else
+            text->setSelection(call == QLatin1String("set1") ? 1 : 0, start, end);
+        QCOMPARE(edit->selectedText(), selected);
+        QCOMPARE(edit->cursorPosition(), caret);
+        QCOMPARE(text->cursorPosition(), caret);
+        QCOMPARE(text->selectionCount(), selected.isEmpty() ? 0 : 1);
+        int from = -1;
+        int to = -1;
+        text->selection(0, &from, &to);
+        const int first = selected.isEmpty() ? 0 : static_cast<int>(edit->text().indexOf(selected));
+        QCOMPARE(from, first);
+        QCOMPARE(to, selected.isEmpty() ? 0 : first + static_cast<int>(selected.size()));
+        QCOMPARE(edit->text(), QStringLiteral("2021"));
+
+        // Taken away, the selection leaves the caret where it stood.
+        text->removeSelection(0);
+        QCOMPARE(edit->selectedText(), QString());
+        QCOMPARE(text->selectionCount(), 0);
+        QCOMPARE(edit->cursorPosition(), caret);
+    }
+
     // What a screen reader may change: an editable field takes text as pasted text, unfiltered;
     // a read-only field takes nothing.
     void onlyEditableFieldsTakeTextFromAScreenReader() {
