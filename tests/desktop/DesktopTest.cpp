@@ -347,8 +347,8 @@ private slots:
                                 .arg(off.x())
                                 .arg(off.y())));
         bool read = false;
-        const qulonglong owner = transientFor.section(QLatin1Char('#'), 1).trimmed().toULongLong(
-            &read, 16);
+        const qulonglong owner =
+            transientFor.section(QLatin1Char('#'), 1).trimmed().toULongLong(&read, 16);
         QVERIFY2(read, qPrintable(transientFor));
         QCOMPARE(owner, XWindowOf(form.get()).toULongLong(nullptr, 0));
         QVERIFY2(type.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")), qPrintable(type));

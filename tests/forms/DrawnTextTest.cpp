@@ -509,8 +509,8 @@ private slots:
                 const std::vector<int> edges = LineLeftEdges(drawn, lines);
                 const int slack = qCeil(2 * drawn.devicePixelRatio());
                 if (edges.empty())
-                    failures << QStringLiteral("the %1 lines of the message are not apart")
-                                    .arg(lines);
+                    failures
+                        << QStringLiteral("the %1 lines of the message are not apart").arg(lines);
                 else if (const auto [least, most] = std::minmax_element(edges.begin(), edges.end());
                          *most - *least > slack)
                     failures << QStringLiteral("the lines start %1 pixels apart, not at one left "

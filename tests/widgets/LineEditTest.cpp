@@ -279,17 +279,26 @@ private slots:
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("caret");
-        QTest::newRow("forwards") << "date" << "set" << 1 << 3 << "02" << 3;
-        QTest::newRow("backwards") << "date" << "set" << 3 << 1 << "02" << 1;
-        QTest::newRow("the whole value") << "date" << "set" << 0 << 4 << "2021" << 4;
-        QTest::newRow("added") << "date" << "add" << 2 << 4 << "21" << 4;
-        QTest::newRow("in a result field") << "result" << "set" << 0 << 2 << "20" << 2;
-        QTest::newRow("past the end") << "date" << "set" << 2 << 9 << "21" << 4;
-        QTest::newRow("from past the end, backwards") << "date" << "set" << 9 << 2 << "21" << 2;
-        QTest::newRow("before the start") << "date" << "set" << -3 << 2 << "20" << 2;
-        QTest::newRow("empty") << "date" << "set" << 2 << 2 << "" << 2;
-        QTest::newRow("another selection than the first") << "date" << "set1" << 1 << 3 << ""
-                                                           << 0;
+        QTest::newRow("forwards") << "date"
+                                  << "set" << 1 << 3 << "02" << 3;
+        QTest::newRow("backwards") << "date"
+                                   << "set" << 3 << 1 << "02" << 1;
+        QTest::newRow("the whole value") << "date"
+                                         << "set" << 0 << 4 << "2021" << 4;
+        QTest::newRow("added") << "date"
+                               << "add" << 2 << 4 << "21" << 4;
+        QTest::newRow("in a result field") << "result"
+                                           << "set" << 0 << 2 << "20" << 2;
+        QTest::newRow("past the end") << "date"
+                                      << "set" << 2 << 9 << "21" << 4;
+        QTest::newRow("from past the end, backwards") << "date"
+                                                      << "set" << 9 << 2 << "21" << 2;
+        QTest::newRow("before the start") << "date"
+                                          << "set" << -3 << 2 << "20" << 2;
+        QTest::newRow("empty") << "date"
+                               << "set" << 2 << 2 << "" << 2;
+        QTest::newRow("another selection than the first") << "date"
+                                                          << "set1" << 1 << 3 << "" << 0;
     }
 
     void selectionFromAScreenReaderEndsWhereItWasAskedTo() {
@@ -302,7 +311,8 @@ private slots:
         LineEdit* edit = field(kind);
         edit->setText(QStringLiteral("2021"));
         edit->setCursorPosition(0);
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(edit)->textInterface();
         if (call == QLatin1String("add"))
             text->addSelection(start, end);
         else
