@@ -17,6 +17,9 @@ arch=$(dpkg --print-architecture)
 }
 (cd dist/deb && sha256sum --check --quiet SHA256SUMS)
 
+# A fresh machine where only the run command ran has what the installed program depends on.
+bash tests/packaging/run-command-installs.sh "dist/deb/zelvato_${version}_$arch.deb"
+
 # Debian's policy checker on the upload as a whole (both packages): no error and no warning;
 # whatever else it says, down to its pedantic tags, is printed.
 changes=$(ls dist/deb/*.changes)

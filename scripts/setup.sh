@@ -7,8 +7,12 @@
 #   setup.sh windows    that, and what the Windows build and its tests under Wine need
 #   setup.sh wine       the test command's packages and what the Windows tests alone need: for a
 #                       root that runs this machine's Windows build (scripts/debian-root.sh)
+#   setup.sh --list ... prints the packages that one would install, a line each, and installs
+#                       nothing
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+list=''
+[ "${1:-}" != --list ] || { list=1; shift; }
 
 # control_packages program|all: what debian/control says. "program": the build's own
 # dependencies (not those of the nocheck build profile, which only its tests need) and what the
@@ -71,6 +75,11 @@ if [ "${1:-}" = "windows" ]; then
         reprotest disorderfs locales-all # build twice, varied, and compare
         diffoscope-minimal strip-nondeterminism   # show a difference; even out a zip's metadata
     )
+fi
+
+if [ -n "$list" ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
 fi
 
 missing=()
