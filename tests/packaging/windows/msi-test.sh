@@ -130,6 +130,34 @@ bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$version" "$scope"
 msiexec /i "$scratch/again.msi" && echo "msiexec: status 0" || echo "msiexec: status $?"
 [ "$(products)" = "$version Quorinex" ] || fail "after installing it again: $(products)"
 
+echo "== the same release with a later fourth field"
+# Windows Installer compares the first three fields alone: 2.0.0.1 is the product 2.0.0.0 is, and
+# can be neither a second product beside it nor an upgrade of it. Windows refuses it (1638);
+# Wine's msiexec takes it as the installed product again. Either way there is one product.
+IFS=. read -r major minor patch build <<<"$version"
+rebuilt=$major.$minor.$patch.$((build + 1))
+bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$rebuilt" "$scope" "$scratch/rebuilt.msi"
+msiexec /i "$scratch/rebuilt.msi" && echo "msiexec: status 0" || echo "msiexec: status $?"
+case $(products) in
+    "$version Quorinex" | "$rebuilt Quorinex") ;;
+    *) fail "after installing $rebuilt over $version: $(products)" ;;
+esac
+
+echo "== the other scope's package: another product"
+# One user's own copy and the machine's are told apart: each scope's package has a product code
+# and a package code of its own, for the same version built from the same files (this scope's
+# built anew above, as the other is here).
+case $scope in perMachine) other=perUser ;; *) other=perMachine ;; esac
+bash "$here/../../../scripts/windows-msi.sh" "$wxs" "$stage" "$version" "$other" "$scratch/other.msi"
+package_code_of() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+other_code=$(msi="$scratch/other.msi" property ProductCode)
+this_code=$(msi="$scratch/again.msi" property ProductCode)
+if [ -z "$other_code" ] || [ "$other_code" = "$this_code" ]; then
+    fail "the $other package's product code is this one's: $other_code"
+fi
+[ "$(package_code_of "$scratch/other.msi")" != "$(package_code_of "$scratch/again.msi")" ] ||
+    fail "the $other package's package code is this one's"
+
 echo "== a later version over it"
 # Windows Installer compares the first three fields of a version: the next patch level.
 IFS=. read -r major minor patch _ <<<"$version"
