@@ -64,6 +64,7 @@ wine_tests=(
     wixl msitools       # builds and reads the Windows Installer package
     osslsigncode openssl # Authenticode signatures, and the throwaway keys that test them
     faketime            # the installer built at another time
+    strip-nondeterminism # a release packed again, signed (the zip's metadata evened out)
 )
 [ "${1:-}" != wine ] || packages+=("${wine_tests[@]}")
 # "setup.sh windows" adds what the Windows build and its tests under Wine need.
@@ -73,7 +74,7 @@ if [ "${1:-}" = "windows" ]; then
         qt6-base-dev-tools  # moc, uic and rcc of the same Qt version, run on this machine
         "${wine_tests[@]}"
         reprotest disorderfs locales-all # build twice, varied, and compare
-        diffoscope-minimal strip-nondeterminism   # show a difference; even out a zip's metadata
+        diffoscope-minimal  # shows a difference
     )
 fi
 

@@ -50,32 +50,9 @@ find "$stage/$name" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneed
 # elsewhere, signed or not, the same bytes.
 find "$stage/$name" \( -iname '*.dll' -o -iname '*.exe' \) -print0 | LC_ALL=C sort -z |
     xargs -0 python3 scripts/pe-finish.py
-# Signed with Authenticode before it is packed, so the zip and the installer carry the signed
-# program; the installer itself once it is built.
-sign() { [ -z "${ZELVATO_SIGN_PKCS12:-}" ] || bash scripts/windows-sign.sh "$(cached CMAKE_PROJECT_HOMEPAGE_URL)" "$@"; }
-[ -n "${ZELVATO_SIGN_PKCS12:-}" ] ||
-    echo "Not signed: set ZELVATO_SIGN_PKCS12 and ZELVATO_SIGN_PASSWORD_FILE to sign the program"
-sign "$stage/$name/zelvato.exe"
-# One time and one set of permissions for everything packed, whenever and however it was built.
-find "$stage/$name" -type d -exec chmod 0755 {} +
-find "$stage/$name" -type f -exec chmod 0644 {} +
-find "$stage/$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-
-mkdir -p dist
-packages=("$name.msi" "$name-user.msi" "$name.zip")
-(cd dist && rm -f "${packages[@]}")
-bash scripts/windows-msi.sh "$build/zelvato.wxs" "$stage/$name" "$version" perMachine \
-    "dist/$name.msi"
-bash scripts/windows-msi.sh "$build/zelvato.wxs" "$stage/$name" "$version" perUser \
-    "dist/$name-user.msi"
-sign "dist/$name.msi" "dist/$name-user.msi"
-(cd "$stage" && find "$name" -type f | LC_ALL=C sort >zip-files &&
-    cmake -E tar cf "../../dist/$name.zip" --format=zip --files-from=zip-files)
-# Debian's tool for it takes out what the archiver records of the machine (owners, access
-# times); DOS times are local times, so it writes them in UTC.
-TZ=UTC strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "dist/$name.zip" >/dev/null
-# The checksums of what this command makes, for whoever downloads them to compare.
-(cd dist && sha256sum "${packages[@]}" >SHA256SUMS && du -k "${packages[@]}")
+# Packed three times, signed where a key is given.
+bash scripts/windows-pack.sh "$stage/$name" "$build/zelvato.wxs" "$version" \
+    "$(cached CMAKE_PROJECT_HOMEPAGE_URL)" dist
 
 if [ "${1:-}" = test ]; then
     (cd dist && sha256sum --check --quiet SHA256SUMS)
