@@ -71,6 +71,12 @@ bool StartSystemMove(QWidget* window);
 // no such notifications, nothing happens.
 void AnnounceToScreenReaders(QWidget* source, Announcement kind, const QString& text);
 
+// Whether screen readers hear a notice by its appearing: AT-SPI tells them of a widget of the
+// notification role that shows itself. UI Automation does not (its screen readers hear the
+// system's notification alone), and a notice shown there would stay behind in the window's
+// tree as an element carrying the last text, where a screen reader user could land on it.
+[[nodiscard]] bool ScreenReadersHearAppearingNotices();
+
 // ---- Shell.cpp --------------------------------------------------------------------------------
 
 // Hands the address to the system to open, once, without waiting for the page and without a

@@ -34,17 +34,21 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
 }
 
 void SpokenNotice::say(const QString& text, Announcement kind) {
-    // Appearing is what a screen reader presents; a notice already there first goes.
-    hide();
-    // A new text is told while the notice is hidden, where no screen reader speaks it: one that
-    // keeps the names it has read (Orca 48, through AT-SPI 2.56's cache) learns it before the
-    // notice appears, and would otherwise speak the last one again.
-    if (text != text_) {
+    if (ScreenReadersHearAppearingNotices()) {
+        // Appearing is what a screen reader presents; a notice already there first goes.
+        hide();
+        // A new text is told while the notice is hidden, where no screen reader speaks it: one
+        // that keeps the names it has read (Orca 48, through AT-SPI 2.56's cache) learns it
+        // before the notice appears, and would otherwise speak the last one again.
+        if (text != text_) {
+            text_ = text;
+            QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&nameChanged);
+        }
+        show();
+    } else {
         text_ = text;
-        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameChanged);
     }
-    show();
     AnnounceToScreenReaders(this, kind, text);
 }
 

@@ -11,7 +11,7 @@ namespace zelvato {
 // appear anew as a notification named by the text, which a screen reader speaks at once,
 // wherever the focus is. Put in a status bar, it is also kept in the screen reader's list of
 // notices. Where the accessibility bridge does not carry such notices (UI Automation), the
-// system's own notification says the text instead.
+// system's own notification says the text instead, and the notice never appears.
 class SpokenNotice : public QWidget {
     Q_OBJECT
 

@@ -3,11 +3,12 @@
 #include "Colours.h"
 #include "DarkPalette.h"
 #include "ErrorBox.h"
+#include "EventLoop.h"
 #include "ExpectedTexts.h"
 #include "IdentityTexts.h"
+#include "NoticeRecorder.h"
 #include "Platform.h"
 #include "QtText.h"
-#include "SpokenNotice.h"
 #include "TestSupport.h"
 #include "UrlRecorder.h"
 
@@ -53,16 +54,15 @@ struct ShownDialog {
     QWidget* owner = nullptr;
 };
 
-// What a screen reader is told while it lives: each time the window's notice appears, with its
-// text, and each move of the focus, with the accessible name of the control that takes it. Qt
-// tells a screen reader of a widget appearing; the real-desktop suite hears Orca speak it.
+// What a screen reader is told while it lives: each notice, as the platform tells it
+// (NoticeRecorder), with its text, and each move of the focus, with the accessible name of the
+// control that takes it.
 class ScreenReaderEvents : public QObject {
 public:
-    explicit ScreenReaderEvents(QWidget* window)
-        : notice_(window->findChild<SpokenNotice*>(QStringLiteral("ScreenReaderNotice"))) {
-        if (!notice_)
-            qFatal("the window has no notice");
-        notice_->installEventFilter(this);
+    explicit ScreenReaderEvents(QWidget* window) : notices_(window) {
+        notices_.onTold = [this](const QString& text) {
+            sequence_ << QStringLiteral("notice ") + text;
+        };
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (now)
                 sequence_ << QStringLiteral("focus ") + now->accessibleName();
@@ -70,27 +70,10 @@ public:
     }
 
     [[nodiscard]] QStringList sequence() const { return sequence_; }
-    [[nodiscard]] QStringList notices() const {
-        QStringList said;
-        for (const QString& event : sequence_)
-            if (event.startsWith(QLatin1String("notice ")))
-                said << event.mid(7);
-        return said;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == notice_ && event->type() == QEvent::Show) {
-            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(notice_);
-            if (access->role() != QAccessible::Notification)
-                qFatal("the notice is no notification");
-            sequence_ << QStringLiteral("notice ") + access->text(QAccessible::Name);
-        }
-        return false;
-    }
+    [[nodiscard]] QStringList notices() const { return notices_.told; }
 
 private:
-    SpokenNotice* notice_;
+    test::NoticeRecorder notices_;
     QStringList sequence_;
 };
 
@@ -935,23 +918,34 @@ private slots:
             editField(first + i)->clear();
             QTest::keyClicks(editField(first + i), typed.at(i));
         }
+        // The mode chosen above has been told by now, wherever it is told later.
+        test::DrainEvents();
         ScreenReaderEvents events(form.get());
         const ShownDialog dialog = pressEquals();
         QCOMPARE(dialog.shown, spoken.isEmpty());
+        // Whatever was to be told by now has been: the system's notification comes once the
+        // click is handled.
+        test::DrainEvents();
         QCOMPARE(events.notices(), spoken.isEmpty() ? QStringList{} : QStringList{spoken});
     }
 
-    // A mode chosen from the keyboard is heard: its name, then the field that takes the focus.
-    void aNewModeIsSpokenBeforeItsField() {
+    // A mode chosen from the keyboard is heard with the field that takes the focus: through
+    // AT-SPI its name first, as the notice appears; through UI Automation after the field, whose
+    // focus would otherwise cut the notification short.
+    void aNewModeIsHeardWithTheFieldThatTakesTheFocus() {
         // Reached from the keyboard: the selected mode is the group's Tab stop.
         for (int hop = 0;
              hop < 16 && QApplication::focusWidget() != field<QRadioButton>("RadioButton1"); ++hop)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ScreenReaderEvents events(form.get());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        test::DrainEvents();
         QCOMPARE(events.notices(), QStringList{"Solar-Hijri To Gregorian, Latin digits"});
-        QCOMPARE(events.sequence(), (QStringList{"notice Solar-Hijri To Gregorian, Latin digits",
-                                                 "focus Solar Hijri year"}));
+        const QString notice = QStringLiteral("notice Solar-Hijri To Gregorian, Latin digits");
+        const QString focus = QStringLiteral("focus Solar Hijri year");
+        QCOMPARE(events.sequence(), test::NoticeRecorder::toldByAppearing()
+                                        ? (QStringList{notice, focus})
+                                        : (QStringList{focus, notice}));
     }
 
     // ---- Colours ---------------------------------------------------------------------------

@@ -1,4 +1,6 @@
 #include "SpokenNotice.h"
+#include "EventLoop.h"
+#include "NoticeRecorder.h"
 #include "Platform.h"
 
 #include <QAccessible>
@@ -9,35 +11,7 @@
 #include <memory>
 
 using namespace zelvato;
-
-namespace {
-
-// What a screen reader is handed each time the notice appears: the role and the name it reads
-// at that moment.
-class Appearances : public QObject {
-public:
-    explicit Appearances(SpokenNotice* notice) : notice_(notice) {
-        notice_->installEventFilter(this);
-    }
-
-    QStringList said;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == notice_ && event->type() == QEvent::Show) {
-            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(notice_);
-            said << (access->role() == QAccessible::Notification ? QStringLiteral("notification ")
-                                                                 : QStringLiteral("other ")) +
-                        access->text(QAccessible::Name);
-        }
-        return false;
-    }
-
-private:
-    SpokenNotice* notice_;
-};
-
-} // namespace
+using zelvato::test::NoticeRecorder;
 
 class SpokenNoticeTest : public QObject {
     Q_OBJECT
@@ -49,6 +23,8 @@ private slots:
     void init() {
         bar = std::make_unique<QStatusBar>();
         notice = new SpokenNotice;
+        // As the converter window names its own.
+        notice->setObjectName(QStringLiteral("ScreenReaderNotice"));
         bar->addWidget(notice);
         bar->resize(300, 24);
         bar->show();
@@ -56,7 +32,8 @@ private slots:
     }
     void cleanup() { bar.reset(); }
 
-    // Nothing of it is seen or reached: no room, no focus, no mouse, hidden until it speaks.
+    // Nothing of it is seen or reached: no room, no focus, no mouse, hidden until it speaks,
+    // and hidden for good where screen readers are told otherwise than by its appearing.
     void takesNoRoomFocusOrMouse() {
         QVERIFY(notice->isHidden());
         QCOMPARE(notice->size(), QSize(0, 0));
@@ -65,11 +42,12 @@ private slots:
         notice->say(QStringLiteral("1 Farvardin 1400, Sunday"), Announcement::Result);
         QCOMPARE(notice->size(), QSize(0, 0));
         QCOMPARE(bar->sizeHint().height(), QStatusBar().sizeHint().height());
+        QCOMPARE(notice->isVisible(), NoticeRecorder::toldByAppearing());
     }
 
-    // Each say() appears anew as a notification named by its text, even when the text is the
-    // one already there, and the name is the text while it stays.
-    void eachSayAppearsAnewNamedByItsText_data() {
+    // Each say() is told anew, by its text, even when the text is the one already there (where
+    // it appears: as a notification named by the text), and the name is the text while it stays.
+    void eachSayIsToldAnewByItsText_data() {
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("one result") << QStringList{"1 Farvardin 1400, Sunday"};
         QTest::newRow("a result, then a mode")
@@ -80,28 +58,27 @@ private slots:
             QString::fromUtf16(u"\u06F1 \u0641\u0631\u0648\u0631\u062F\u06CC\u0646")};
     }
 
-    void eachSayAppearsAnewNamedByItsText() {
+    void eachSayIsToldAnewByItsText() {
         QFETCH(QStringList, texts);
-        Appearances appearances(notice);
-        QStringList expected;
+        NoticeRecorder recorder(bar.get());
         for (const QString& text : texts) {
             notice->say(text, Announcement::Result);
-            expected << QStringLiteral("notification ") + text;
             QCOMPARE(notice->text(), text);
-            QVERIFY(notice->isVisible());
         }
-        QCOMPARE(appearances.said, expected);
+        test::DrainEvents();
+        QCOMPARE(recorder.told, texts);
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(access->role(), QAccessible::Notification);
         QCOMPARE(access->text(QAccessible::Name), texts.last());
     }
 
-    // A new state is said as a result is; the kind is for the system's own notification.
-    void aNewStateIsSaidToo() {
-        Appearances appearances(notice);
+    // A new state is told as a result is; the kind is for the system's own notification.
+    void aNewStateIsToldToo() {
+        NoticeRecorder recorder(bar.get());
         notice->say(QStringLiteral("Solar-Hijri To Gregorian, Latin digits"),
                     Announcement::NewState);
-        QCOMPARE(appearances.said,
-                 QStringList{"notification Solar-Hijri To Gregorian, Latin digits"});
+        test::DrainEvents();
+        QCOMPARE(recorder.told, QStringList{"Solar-Hijri To Gregorian, Latin digits"});
     }
 };
 

@@ -6,4 +6,8 @@ namespace zelvato {
 // spoken by Orca at once.
 void AnnounceToScreenReaders(QWidget* /*source*/, Announcement /*kind*/, const QString& /*text*/) {}
 
+bool ScreenReadersHearAppearingNotices() {
+    return true;
+}
+
 } // namespace zelvato

@@ -69,4 +69,9 @@ void AnnounceToScreenReaders(QWidget* source, Announcement kind, const QString& 
     });
 }
 
+// The notification above is what a UI Automation screen reader hears; the notice stays hidden.
+bool ScreenReadersHearAppearingNotices() {
+    return false;
+}
+
 } // namespace zelvato

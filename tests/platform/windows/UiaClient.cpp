@@ -5,6 +5,8 @@
 // what it read as it reads it, and one line per fault (UiaTree.h, TreeFaults); then damages a
 // copy of what it read as a fault in the program would (a name gone, a control of another type,
 // a result field editable), and checks that each is found: a check that finds none is no check.
+// Then it converts a date and picks another mode from the keyboard, and reads the window again:
+// what the program said to screen readers must not stay behind in its tree.
 //
 //   uia_client PROGRAM.exe
 //
@@ -151,6 +153,111 @@ void CheckComRead(const char* how, Reading reading, const std::vector<UiaElement
                          std::to_string(nodes.size()) + " the node functions read");
 }
 
+// Keys as the keyboard sends them to the window that has it: a key down with the character it
+// types, if any, then the key up. Qt takes them from the window's queue in turn, and hands them to
+// the focused control.
+void PressKey(HWND window, UINT key, wchar_t typed = 0) {
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(window, WM_KEYDOWN, key, 1 | scan);
+    if (typed)
+        PostMessageW(window, WM_CHAR, typed, 1 | scan);
+    PostMessageW(window, WM_KEYUP, key, 1 | scan | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+}
+
+void TypeText(HWND window, const wchar_t* text) {
+    for (; *text; ++text)
+        PressKey(window, VkKeyScanW(*text) & 0xFF, *text);
+}
+
+// The element of that name, or none.
+const UiaElement* Named(const std::vector<UiaElement>& elements, const wchar_t* name) {
+    for (const UiaElement& element : elements)
+        if (element.depth > 0 && element.name == name)
+            return &element;
+    return nullptr;
+}
+
+// The window once it has spoken a result and a new mode, against the window fresh from its start:
+// the same elements, by control type and name (nothing spoken stays behind as an element of its
+// own), and the fields' read-only states those of the second mode.
+std::vector<std::string> FaultsAfterSpeaking(const std::vector<UiaElement>& fresh,
+                                             const std::vector<UiaElement>& after) {
+    std::vector<std::string> faults;
+    const auto before = Identities(fresh);
+    for (const auto& identity : Identities(after))
+        if (std::find(before.begin(), before.end(), identity) == before.end())
+            faults.push_back("after speaking, an element that was not there: " +
+                             std::to_string(identity.first) + " \"" + Utf8(identity.second) + "\"");
+    if (Identities(after) != before && faults.empty())
+        faults.push_back("after speaking, " + std::to_string(after.size()) + " elements, not " +
+                         std::to_string(fresh.size()));
+    const std::pair<const wchar_t*, int> states[] = {
+        {L"Gregorian year", 1},   {L"Gregorian month", 1},   {L"Gregorian day", 1},
+        {L"Solar Hijri year", 0}, {L"Solar Hijri month", 0}, {L"Solar Hijri day", 0}};
+    for (const auto& [name, readOnly] : states) {
+        const UiaElement* field = Named(after, name);
+        if (!field || field->readOnly != readOnly)
+            faults.push_back("in the second mode, \"" + Utf8(name) + "\" is not " +
+                             (readOnly ? "read-only" : "editable"));
+    }
+    return faults;
+}
+
+// Converts a date and picks the second mode from the keyboard, as a user does, then reads the
+// window again once the second mode has come (its Solar Hijri fields editable); the faults of
+// that reading against the fresh one, and of copies of it damaged as a notice left behind or a
+// field in the wrong state would.
+std::vector<std::string> ReadAfterSpeaking(HWND window, const std::vector<UiaElement>& fresh) {
+    // Activation put the focus in Gregorian year: the date, then "=" by Enter.
+    TypeText(window, L"2021\t3\t21\t\r");
+    // From "=", the result fields are Tab stops up to the mode group: then the next mode.
+    for (int tab = 0; tab < 10; ++tab)
+        PressKey(window, VK_TAB, L'\t');
+    PressKey(window, VK_DOWN);
+    std::vector<UiaElement> after;
+    for (int tries = 0; tries < 60; ++tries) {
+        after = ReadUiaTree(window, true);
+        const UiaElement* year = Named(after, L"Solar Hijri year");
+        if (year && year->readOnly == 0)
+            break;
+        Sleep(500);
+    }
+    std::printf("after a conversion and a new mode: %zu elements\n", after.size());
+    std::vector<std::string> faults = FaultsAfterSpeaking(fresh, after);
+    if (!faults.empty())
+        return faults;
+    struct Plant {
+        const char* what;
+        void (*damage)(std::vector<UiaElement>&);
+    };
+    const Plant plants[] = {
+        {"the result left behind as an element",
+         [](std::vector<UiaElement>& read) {
+             read.push_back({2, 50025, L"1 Farvardin 1400, Sunday"});
+         }},
+        {"the new mode's name left behind as an element",
+         [](std::vector<UiaElement>& read) {
+             read.push_back({2, 50025, L"Solar-Hijri To Gregorian, Latin digits"});
+         }},
+        {"a Gregorian field still editable",
+         [](std::vector<UiaElement>& read) {
+             for (UiaElement& element : read)
+                 if (element.name == L"Gregorian month")
+                     element.readOnly = 0;
+         }},
+    };
+    for (const Plant& plant : plants) {
+        std::vector<UiaElement> damaged = after;
+        plant.damage(damaged);
+        const bool seen = !FaultsAfterSpeaking(fresh, damaged).empty();
+        std::printf("%sself-check, %s: %s\n", seen ? "" : "FAIL: ", plant.what,
+                    seen ? "found" : "not found");
+        if (!seen)
+            faults.emplace_back("a planted fault went unseen");
+    }
+    return faults;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -197,6 +304,8 @@ int wmain(int argc, wchar_t** argv) {
             CheckComRead("a tree walker", Reading::Tree, walk->walker, walk->elements, missing);
             if (missing.empty() && PlantedFaultsUnseen(walk->elements) > 0)
                 missing.emplace_back("a planted fault went unseen");
+            if (missing.empty())
+                missing = ReadAfterSpeaking(search.window, walk->elements);
             delete walk;
         } else {
             // The walk is left waiting; the process ends with it.

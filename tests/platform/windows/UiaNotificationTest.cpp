@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "Platform.h"
 #include "TestSupport.h"
 #include "UiaNotificationHook.h"
@@ -62,13 +63,6 @@ class UiaNotificationTest : public QObject {
         if (!widget)
             qFatal("no widget %s", qPrintable(name));
         return widget;
-    }
-
-    // Everything queued so far has run: a timer posted now comes after it.
-    static void drainEvents() {
-        bool drained = false;
-        QTimer::singleShot(0, qApp, [&drained] { drained = true; });
-        QTRY_VERIFY(drained);
     }
 
 public:
@@ -156,7 +150,7 @@ private slots:
             edit->clear();
             QTest::keyClicks(edit, typed.at(i));
         }
-        drainEvents();
+        test::DrainEvents();
         raised.clear();
 
         bool dialogShown = false;
@@ -180,7 +174,7 @@ private slots:
             start->setFocus(Qt::TabFocusReason);
             QTest::keyClick(start, action == QLatin1String("Down") ? Qt::Key_Down : Qt::Key_Up);
         }
-        drainEvents();
+        test::DrainEvents();
 
         QCOMPARE(dialogShown, kind < 0);
         if (kind < 0) {
@@ -207,7 +201,7 @@ private slots:
         auto* equals = field<QPushButton>(QStringLiteral("Button1"));
         equals->setFocus(Qt::TabFocusReason);
         QTest::keyClick(equals, Qt::Key_Space);
-        drainEvents();
+        test::DrainEvents();
         QCOMPARE(field(QStringLiteral("Edit4"))->text(), QStringLiteral("1400"));
         const bool taken = SystemRaiseNotification(windowId, kActionCompletedKind,
                                                    kImportantAllProcessing, L"test", L"test");
