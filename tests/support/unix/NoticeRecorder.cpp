@@ -26,7 +26,9 @@ NoticeRecorder::NoticeRecorder(QWidget* window) : window_(window) {
 
 NoticeRecorder::~NoticeRecorder() = default;
 
-bool NoticeRecorder::toldByAppearing() { return true; }
+bool NoticeRecorder::toldByAppearing() {
+    return true;
+}
 
 bool NoticeRecorder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched == NoticeOf(window_)) {

@@ -35,8 +35,12 @@ NoticeRecorder::~NoticeRecorder() {
     current = nullptr;
 }
 
-bool NoticeRecorder::toldByAppearing() { return false; }
+bool NoticeRecorder::toldByAppearing() {
+    return false;
+}
 
-bool NoticeRecorder::eventFilter(QObject*, QEvent*) { return false; }
+bool NoticeRecorder::eventFilter(QObject*, QEvent*) {
+    return false;
+}
 
 } // namespace zelvato::test
