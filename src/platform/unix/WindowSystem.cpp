@@ -146,10 +146,15 @@ protected:
     }
 };
 
+// Asked once: at start-up both whether there is a display and which window system to start on
+// may want to know, a moment apart.
 bool X11Reachable() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    static const bool reached = [] {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const bool connected = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        return connected;
+    }();
     return reached;
 }
 
