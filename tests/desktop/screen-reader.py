@@ -101,9 +101,16 @@ for node in walk(app):
         labels = labelled_by(node)
         expect(labels == [], f"{node.name!r} is labelled by {labels}")
 
-print("An error dialog:")
+print("A selection made through the screen reader's interface, where it ends:")
 key("Tab")
-read_focus("Gregorian year")
+year = read_focus("Gregorian year").queryText()
+for start, end, held, caret in [(1, 3, (1, 3), 3), (3, 1, (1, 3), 1), (9, 2, (2, 4), 2)]:
+    year.setSelection(0, start, end)
+    wait_for(lambda: year.getSelection(0) == held and year.caretOffset == caret,
+             f"the selection {start} to {end} held as {held}, the caret at {caret}")
+    print(f"  asked {start} to {end}: holds {year.getSelection(0)}, caret at {year.caretOffset}")
+
+print("An error dialog:")
 key("Tab"); key("BackSpace"); type_text("13")
 key("Tab"); key("Tab")
 read_focus("=")
