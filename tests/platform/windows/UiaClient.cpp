@@ -153,20 +153,21 @@ void CheckComRead(const char* how, Reading reading, const std::vector<UiaElement
                          std::to_string(nodes.size()) + " the node functions read");
 }
 
-// Keys as the keyboard sends them to the window that has it: a key down with the character it
-// types, if any, then the key up. Qt takes them from the window's queue in turn, and hands them to
-// the focused control.
-void PressKey(HWND window, UINT key, wchar_t typed = 0) {
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
-    PostMessageW(window, WM_KEYDOWN, key, 1 | scan);
-    if (typed)
-        PostMessageW(window, WM_CHAR, typed, 1 | scan);
-    PostMessageW(window, WM_KEYUP, key, 1 | scan | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+// Keys as the keyboard types them, into the window that has the keyboard: each down, then up.
+void PressKey(UINT key) {
+    INPUT input[2]{};
+    for (INPUT& one : input) {
+        one.type = INPUT_KEYBOARD;
+        one.ki.wVk = static_cast<WORD>(key);
+        one.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    }
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
 }
 
-void TypeText(HWND window, const wchar_t* text) {
+void TypeText(const wchar_t* text) {
     for (; *text; ++text)
-        PressKey(window, VkKeyScanW(*text) & 0xFF, *text);
+        PressKey(VkKeyScanW(*text) & 0xFF);
 }
 
 // The element of that name, or none.
@@ -208,12 +209,19 @@ std::vector<std::string> FaultsAfterSpeaking(const std::vector<UiaElement>& fres
 // that reading against the fresh one, and of copies of it damaged as a notice left behind or a
 // field in the wrong state would.
 std::vector<std::string> ReadAfterSpeaking(HWND window, const std::vector<UiaElement>& fresh) {
-    // Activation put the focus in Gregorian year: the date, then "=" by Enter.
-    TypeText(window, L"2021\t3\t21\t\r");
+    // The window takes the keyboard, as after a click on it; its activation puts the focus in
+    // Gregorian year.
+    SetForegroundWindow(window);
+    for (int tries = 0; tries < 100 && GetForegroundWindow() != window; ++tries)
+        Sleep(100);
+    if (GetForegroundWindow() != window)
+        return {"the program's window did not take the keyboard"};
+    // The date, then "=" by Enter.
+    TypeText(L"2021\t3\t21\t\r");
     // From "=", the result fields are Tab stops up to the mode group: then the next mode.
     for (int tab = 0; tab < 10; ++tab)
-        PressKey(window, VK_TAB, L'\t');
-    PressKey(window, VK_DOWN);
+        PressKey(VK_TAB);
+    PressKey(VK_DOWN);
     std::vector<UiaElement> after;
     for (int tries = 0; tries < 60; ++tries) {
         after = ReadUiaTree(window, true);
