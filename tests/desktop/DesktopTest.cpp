@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace zelvato;
@@ -89,6 +90,19 @@ class DesktopTest : public QObject {
         MoveMouseTo(ScreenPixels(field("Edit5"), QPoint(5, 5)));
         Xdotool({"click", "1"});
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit5"), kPatience);
+    }
+
+    // Hands the modal dialog to `act` once it holds the keyboard, from inside the wait of the
+    // command that shows it (the caller starts that command next), and watches no longer.
+    void onceADialogHoldsTheKeyboard(QTimer& watch, std::function<void(QWidget*)> act) {
+        connect(&watch, &QTimer::timeout, this, [&watch, act = std::move(act)] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !HoldsTheKeyboard(dialog))
+                return;
+            watch.stop();
+            act(dialog);
+        });
+        watch.start(50);
     }
 
     // Starts another program's window and gives it activation.
@@ -278,15 +292,10 @@ private slots:
             field("Edit6")->setText(QStringLiteral("1"));
             QString shown;
             QTimer closer;
-            connect(&closer, &QTimer::timeout, this, [&] {
-                QWidget* dialog = QApplication::activeModalWidget();
-                if (!dialog || !HoldsTheKeyboard(dialog))
-                    return;
-                closer.stop();
+            onceADialogHoldsTheKeyboard(closer, [&](QWidget* dialog) {
                 shown = dialog->metaObject()->className();
                 Xdotool({"key", closedBy});
             });
-            closer.start(50);
             MoveMouseTo(ScreenPixels(field<QPushButton>("Button1"), QPoint(5, 5)));
             Xdotool({"click", "1"});
             QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("QMessageBox"), kPatience);
@@ -324,18 +333,13 @@ private slots:
         QRect box, window;
         QString transientFor, type;
         QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || !HoldsTheKeyboard(dialog))
-                return;
-            closer.stop();
+        onceADialogHoldsTheKeyboard(closer, [&](QWidget* dialog) {
             box = dialog->frameGeometry();
             window = form->frameGeometry();
             transientFor = RunOnHost("xprop", {"-id", XWindowOf(dialog), "WM_TRANSIENT_FOR"});
             type = RunOnHost("xprop", {"-id", XWindowOf(dialog), "_NET_WM_WINDOW_TYPE"});
             Xdotool({"key", "Return"});
         });
-        closer.start(50);
         field<QPushButton>("Button1")->click();
         QVERIFY2(!box.isNull(), "no error box took the keyboard");
         // Qt centres the box's client area less its title bar, as it guesses the frame before
