@@ -204,6 +204,15 @@ std::vector<std::string> FaultsAfterSpeaking(const std::vector<UiaElement>& fres
     return faults;
 }
 
+// A notice left in the status bar as the spoken one was: a Custom element named by its text.
+UiaElement LeftBehind(const wchar_t* text) {
+    UiaElement notice;
+    notice.depth = 2;
+    notice.controlType = 50025;
+    notice.name = text;
+    return notice;
+}
+
 // Converts a date and picks the second mode from the keyboard, as a user does, then reads the
 // window again once the second mode has come (its Solar Hijri fields editable); the faults of
 // that reading against the fresh one, and of copies of it damaged as a notice left behind or a
@@ -241,11 +250,11 @@ std::vector<std::string> ReadAfterSpeaking(HWND window, const std::vector<UiaEle
     const Plant plants[] = {
         {"the result left behind as an element",
          [](std::vector<UiaElement>& read) {
-             read.push_back({2, 50025, L"1 Farvardin 1400, Sunday"});
+             read.push_back(LeftBehind(L"1 Farvardin 1400, Sunday"));
          }},
         {"the new mode's name left behind as an element",
          [](std::vector<UiaElement>& read) {
-             read.push_back({2, 50025, L"Solar-Hijri To Gregorian, Latin digits"});
+             read.push_back(LeftBehind(L"Solar-Hijri To Gregorian, Latin digits"));
          }},
         {"a Gregorian field still editable",
          [](std::vector<UiaElement>& read) {
