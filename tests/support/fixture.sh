@@ -28,6 +28,17 @@ end_places() {
     done
 }
 
+# wine_servers_of PREFIX: the processes of the Wine servers that serve the prefix, on one line.
+wine_servers_of() {
+    local process servers=()
+    for process in /proc/[0-9]*; do
+        [[ $(readlink "$process/exe" 2>/dev/null) == */wineserver* ]] || continue
+        ! tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$1" ||
+            servers+=("${process#/proc/}")
+    done
+    echo "${servers[*]}"
+}
+
 case $step in
 # A set-up run again over its own folder (ctest --repeat repeats set-ups too) first ends what the
 # last one started there, which would else run on unseen.
@@ -46,11 +57,15 @@ wine-prefixes)
     for entry; do
         IFS='|' read -r prefix dpi colours <<<"$entry"
         echo "Making the Wine prefix $prefix ($dpi dpi${colours:+, $colours}) ..."
-        rm -rf "$prefix"
+        end_places "$prefix"
         make_wine_prefix "$prefix" "$dpi" "$colours"
         # One server for the prefix while the tests run, kept up between them, with the
         # services the prefix's making started: no test meets a server that is just ending.
         wineserver -p </dev/null >/dev/null 2>&1
+        # The end stops it by its process as well: "wineserver -k" finds a server by the
+        # prefix folder, and once missed one stayed on after its folder was gone, where a prefix
+        # made anew at that path, on the same inode, would have met it.
+        wine_servers_of "$prefix" >"$prefix/pids"
     done ;;
 unzip)
     rm -rf "$2" && mkdir -p "$2"
