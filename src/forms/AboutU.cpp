@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -46,15 +45,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     Label2->setLink(true);
 
     connect(Label2, &ClickLabel::clicked, this, &TAboutForm::Label2Click);
-    // A drag can end without the box being activated again: on Wayland, Qt settles activation
-    // only after a round trip to the compositor, and on a busy machine the user's click on the
-    // main window can come first. The box that stayed open through the drag then closes when
-    // another of the program's windows takes the focus, as it would have on losing activation.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        if (keptOpenInDrag_ && focus && focus != windowHandle() && isVisible() &&
-            !IsActiveForWindowSystem(this))
-            close();
-    });
+    drag_ = new BackgroundDrag(this, [this] { return ActiveForWindowSystem(); });
 
     FormCreate();
     CenterOnScreen(this);
@@ -187,7 +178,7 @@ void TAboutForm::FormPaint(QPainter& painter) {
 
 void TAboutForm::FormMouseDown(Qt::MouseButton button) {
     if (button == Qt::LeftButton) {
-        dragging_ = true;
+        drag_->begin();
         BeginSystemMove();
     }
 }
@@ -196,6 +187,10 @@ void TAboutForm::BeginSystemMove() {
     // The window system drags the box while the button is held: Windows in a loop of its own
     // (SC_DRAGMOVE), an X11 window manager or a Wayland compositor through a grab of its own.
     StartSystemMove(this);
+}
+
+bool TAboutForm::ActiveForWindowSystem() {
+    return IsActiveForWindowSystem(this);
 }
 
 void TAboutForm::FormClose() {
@@ -218,21 +213,11 @@ bool TAboutForm::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowDeactivate: {
         // Losing activation closes the box: a click on the main window or on another program,
-        // or the web page coming to the front. While a window manager or compositor drags the
-        // box it holds the keyboard, and Qt sees the box lose activation though the window
-        // system still counts it as the active window: that is no reason to close.
-        if (dragging_ && IsActiveForWindowSystem(this)) {
-            keptOpenInDrag_ = true;
-            return true;
-        }
-        close();
+        // or the web page coming to the front; but not the box's own drag (BackgroundDrag).
+        if (!drag_->ownsDeactivation())
+            close();
         return true;
     }
-    case QEvent::WindowActivate:
-        // The drag is over once the window manager hands the keyboard back.
-        dragging_ = false;
-        keptOpenInDrag_ = false;
-        break;
     default:
         break;
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "BackgroundDrag.h"
 #include "Platform.h"
 
 #include "ui_AboutU.h"
@@ -40,6 +41,8 @@ public:
 protected:
     // Hands the move over to the window system, which drags the box while the button is held.
     virtual void BeginSystemMove();
+    // Whether the window system still counts the box as the active window, whatever Qt says.
+    [[nodiscard]] virtual bool ActiveForWindowSystem();
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -70,11 +73,7 @@ private:
     void LoadMakerIcon();
     void FreeMakerIcon();
 
-    // True from a left press on the background until the box is next activated, which is how
-    // the end of a drag shows where the window system took the keyboard for it.
-    bool dragging_ = false;
-    // True from a deactivation the box stayed open through, in a drag, until it is activated again.
-    bool keptOpenInDrag_ = false;
+    BackgroundDrag* drag_;
     bool recolouring_ = false;
     QIcon makerIcon_;
     ExecutableIcon executableMakerIcon_; // what the system lends for makerIcon_, if anything
