@@ -53,7 +53,8 @@ else
     # Its own package manager installs what setup.sh asks for, as on a machine of that release.
     logged "$zelvato_cache/debian-$release-$key.log" mmdebstrap --variant=minbase \
         --include=git,ca-certificates --customize-hook="copy-in '$setup' /tmp" \
-        --customize-hook="chroot \"\$1\" sh -c 'cd /tmp/${setup##*/} && bash scripts/setup.sh wine'" \
+        --customize-hook="chroot \"\$1\" /usr/bin/env -i PATH=$root_path \
+            sh -c 'cd /tmp/${setup##*/} && bash scripts/setup.sh wine'" \
         --customize-hook="chroot \"\$1\" rm -rf /tmp/${setup##*/}" \
         "$release" "$cached" "${sources[@]}"
     rm -rf "$setup"
@@ -63,7 +64,9 @@ else
 fi
 
 # This run's overlay of it, and the copy of the checkout in it.
-work=$(mktemp -d /var/tmp/zelvato-root.XXXXXX)
+# (Its folder carries the route's ID, which tells the route's check of the machine that a root of
+# another route running beside is not this one's: scripts/leftovers.py.)
+work=$(mktemp -d "/var/tmp/zelvato-root.${ZELVATO_ROUTE_ID:-by-hand}.XXXXXX")
 root=$work/root
 # shellcheck disable=SC2317 # the EXIT trap runs it
 cleanup() {

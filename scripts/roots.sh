@@ -63,13 +63,17 @@ unmount_root() {
     root_mounts=()
 }
 
+# A root's own PATH, as a login shell of root there has it.
+root_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+
 # in_root ROOT FOLDER COMMAND [VARIABLE=VALUE...]: COMMAND (a bash command line) in FOLDER of the
 # root, as a login shell of root there would run it: nothing of this shell's environment goes in
-# but CI and the variables given.
+# (the caller's TMPDIR names a folder the root has not) but CI, the route's ID (its processes
+# there are the route's too) and the variables given.
 in_root() {
     local root=$1 folder=$2 command=$3
     shift 3
-    chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb ${CI:+CI=$CI} "$@" \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb ${CI:+CI=$CI} \
+        ${ZELVATO_ROUTE_ID:+ZELVATO_ROUTE_ID=$ZELVATO_ROUTE_ID} "$@" PATH=$root_path \
         /bin/bash -c "cd '$folder' && $command"
 }

@@ -44,7 +44,7 @@ commit=$(git rev-parse "${1:-HEAD}")
 mapfile -t sources < <(ready_for_roots fresh-machine.sh "$release")
 ((${#sources[@]})) || exit 1
 
-root=$(mktemp -d /var/tmp/zelvato-fresh.XXXXXX)
+root=$(mktemp -d "/var/tmp/zelvato-fresh.${ZELVATO_ROUTE_ID:-by-hand}.XXXXXX")
 cleanup() {
     local status=$?
     unmount_root "$root"
