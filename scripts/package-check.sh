@@ -48,7 +48,13 @@ if missing:
     sys.exit("package check: compiled without Debian's hardening flags: " + ", ".join(missing))
 PY
 
-# Installed with apt, then tested as installed.
-logged build-deb/autopkgtest.log as_root autopkgtest "build-deb/zelvato-$version" \
-    "dist/deb/zelvato_${version}_$arch.deb" -- null
+# Installed with apt, then tested as installed. autopkgtest makes a package archive of the .deb
+# in a temporary folder, which apt reads as its own user (_apt): a folder of its own that every
+# user can enter, whatever the caller's TMPDIR is (a route's own, or one made by mktemp -d, lets
+# no other user in).
+archive_folder=$(mktemp -d /var/tmp/zelvato-autopkgtest.XXXXXX)
+chmod 755 "$archive_folder"
+trap 'as_root rm -rf "$archive_folder"' EXIT
+logged build-deb/autopkgtest.log as_root env TMPDIR="$archive_folder" autopkgtest \
+    "build-deb/zelvato-$version" "dist/deb/zelvato_${version}_$arch.deb" -- null
 sed -n '/@@@ summary/,$p' build-deb/autopkgtest.log | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)'
