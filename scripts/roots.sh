@@ -41,6 +41,10 @@ root_mounts=()
 mount_root() {
     local root=$1 target
     mountpoint -q "$root" || { mount --bind "$root" "$root" && root_mounts+=("$root"); }
+    # The root's own mount is private, so that what is mounted in it goes nowhere else: a bind
+    # mount of a folder joins its mount's peer group, and where the machine's / is shared (as
+    # systemd makes it), every mount made in the root would be made on the machine too, and stay.
+    mount --make-private "$root"
     for target in proc sys dev dev/pts; do
         mount --rbind "/$target" "$root/$target"
         mount --make-rslave "$root/$target"
