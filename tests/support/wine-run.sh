@@ -25,8 +25,11 @@ if x86_64-w64-mingw32-objdump -p "$1" 2>/dev/null | grep 'DLL Name: Qt6Test.dll'
     report=$(mktemp)
     trap 'rm -f "$report"' EXIT
     status=0
-    # Wine's own errors too, which only a failure shows.
-    WINEDEBUG=-all,err+all wine "$@" -o "$(wine_path "$report"),txt" || status=$?
+    # Wine's own errors too, which only a failure shows. A crash is reported by the suite's own
+    # handler (tests/support/windows/CrashReport.cpp), which names what it was checking, in
+    # place of Qt Test's, which does not.
+    WINEDEBUG=-all,err+all wine "$@" -nocrashhandler -o "$(wine_path "$report"),txt" ||
+        status=$?
     cat "$report"
     if [ "$status" != 0 ] && [ ! -s "$report" ]; then
         echo "$(basename "$1") ended with exit status $status before it wrote its report"
