@@ -55,19 +55,32 @@ until_true() {
 }
 
 # end_processes PID...: ends them, and the whole process group of each that leads one (a
-# compositor: harness/wayland.sh); what is left after five seconds is killed. Now and then
-# mutter, ended beside its session bus and PipeWire, never finishes ending (it spins).
+# compositor with its session bus and PipeWire: harness/wayland.sh); what is left of them or of
+# their groups after five seconds is killed. Now and then mutter, ended beside its session bus
+# and PipeWire, never finishes ending (it spins).
 end_processes() {
+    [ $# -gt 0 ] || return 0
     kill "$@" 2>/dev/null || true
     kill -- "${@/#/-}" 2>/dev/null || true
-    until_true 5 none_alive "$@" || kill -KILL "$@" 2>/dev/null || true
+    until_true 5 none_alive "$@" && return 0
+    kill -KILL "$@" 2>/dev/null || true
+    kill -KILL -- "${@/#/-}" 2>/dev/null || true
+    until_true 5 none_alive "$@"
 }
 
-# none_alive PID...: whether every one of them has ended.
+# none_alive PID...: whether every one of them has ended, and every process of the groups they
+# lead (a zombie has ended: it only waits for its parent to read how).
 none_alive() {
-    local pid
-    for pid; do
-        ! kill -0 "$pid" 2>/dev/null || return 1
+    local stat line fields pid
+    for stat in /proc/[0-9]*/stat; do
+        read -r line <"$stat" 2>/dev/null || continue
+        # After the command's name, which may hold spaces and parentheses: its state, parent
+        # and process group.
+        read -ra fields <<<"${line##*) }"
+        for pid; do
+            [ "$stat" = "/proc/$pid/stat" ] || [ "${fields[2]}" = "$pid" ] || continue
+            [ "${fields[0]}" = Z ] || return 1
+        done
     done
 }
 

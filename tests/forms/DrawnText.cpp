@@ -560,6 +560,16 @@ int LargestTouchingGroup(std::vector<QPoint> lost) {
     return largest;
 }
 
+QRect InkBounds(const QImage& drawn) {
+    const QRgb background = Background(drawn);
+    QRect bounds;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (IsInk(drawn.pixel(x, y), background))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 bool InkTouchesTheEdge(const QImage& drawn) {
     const QRgb background = Background(drawn);
     const int right = drawn.width() - 1;

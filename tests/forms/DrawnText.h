@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -59,5 +60,8 @@ private:
 
 // Whether anything unlike the background is drawn on the outermost rows and columns.
 [[nodiscard]] bool InkTouchesTheEdge(const QImage& drawn);
+
+// The smallest rectangle that holds every pixel unlike the background (empty where none is).
+[[nodiscard]] QRect InkBounds(const QImage& drawn);
 
 } // namespace zelvato::test

@@ -11,6 +11,7 @@
 #include "Unit1.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -54,6 +55,30 @@ QString Describe(const QString& what, const InkReport& report) {
 // that itself loses ink, which the comparison with that same engine's glyphs cannot.
 bool OutlinesWhole(const InkReport& report) {
     return report.glyphs > 0 && report.largestLoss <= kLargestTolerableLoss;
+}
+
+// The label's rich text as a copy of the label's own document draws it (its font, its width, its
+// lines), in device pixels, with room all round and nothing clipped: every pixel of ink it has,
+// descenders and all, whether the label's drawing holds them or not. Null where the label has
+// no document.
+QImage FreeDrawing(const QLabel* label, qreal ratio) {
+    const auto* shown = label->findChild<QTextDocument*>();
+    if (!shown)
+        return {};
+    const std::unique_ptr<QTextDocument> document(shown->clone());
+    document->setTextWidth(shown->textWidth());
+    const int room = 16;
+    QImage image((document->size().toSize() + QSize(2 * room, 2 * room)) * ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(label->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.scale(ratio, ratio);
+    painter.translate(room, room);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = label->palette();
+    context.palette.setColor(QPalette::Text, label->palette().color(QPalette::WindowText));
+    document->documentLayout()->draw(&painter, context);
+    return image;
 }
 
 bool Whole(const InkReport& report) {
@@ -195,15 +220,6 @@ QImage DrawnLine(const QString& text, const QFont& font, Qt::LayoutDirection dir
 
 bool Inked(const QImage& image, int x, int y) {
     return image.valid(x, y) && qGray(image.pixel(x, y)) < 255 - 64;
-}
-
-QRect InkBounds(const QImage& image) {
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (Inked(image, x, y))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
 }
 
 // Each run of ink down one pixel column, wiped on its own: a column gone from one stroke.
@@ -491,6 +507,22 @@ private slots:
             const QImage drawn = DrawnImage(label);
             if (InkTouchesTheEdge(drawn))
                 failures << QStringLiteral("the message touches the edge of its box");
+            // All of it is there, the last line's descenders too: as tall and as wide as the
+            // same text drawn with nothing to clip it.
+            const QRect ink = InkBounds(drawn);
+            const QImage free = FreeDrawing(label, drawn.devicePixelRatio());
+            const QRect whole = InkBounds(free);
+            const int rounding = qCeil(drawn.devicePixelRatio());
+            if (free.isNull())
+                failures << QStringLiteral("the message label has no document to compare with");
+            else if (qAbs(ink.height() - whole.height()) > rounding ||
+                     qAbs(ink.width() - whole.width()) > rounding)
+                failures << QStringLiteral("the message's ink is %1 by %2 pixels; drawn whole, "
+                                           "%3 by %4")
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(whole.width())
+                                .arg(whole.height());
             if (blankLines >= 0) {
                 // Two lines apart at least a pixel; a blank line at least most of a line.
                 const int lineSpacing =

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -172,6 +173,58 @@ private slots:
         QCOMPARE(panel1->width(),
                  metrics.horizontalAdvance(QLatin1Char('W') + panel1->text() + QLatin1Char('W')));
         QVERIFY(panel2->geometry().right() >= status->width() - 8);
+    }
+
+    // The two bevels are drawn where they stand, as a frame of their kind draws itself when
+    // shown: along each one's outline the window's pixels are the frame's, and the frame shows
+    // (most of its lines stand out from the face inside it).
+    void bevelsAreDrawnAsShownFramesDrawThemselves() {
+        QWidget* area = form->centralWidget();
+        const QImage drawn = area->grab().toImage();
+        // The same frames, shown, on a widget of the client area's size and colours.
+        QWidget reference;
+        reference.setPalette(area->palette());
+        reference.resize(area->size());
+        const std::array<QFrame*, 2> bevels = {field<QFrame>("Bevel1"), field<QFrame>("Bevel2")};
+        for (const QFrame* bevel : bevels) {
+            auto* frame = new QFrame(&reference);
+            frame->setFrameShape(bevel->frameShape());
+            frame->setFrameShadow(bevel->frameShadow());
+            frame->setLineWidth(bevel->lineWidth());
+            frame->setMidLineWidth(bevel->midLineWidth());
+            frame->setGeometry(bevel->geometry());
+        }
+        const QImage expected = reference.grab().toImage();
+        QCOMPARE(drawn.size(), expected.size());
+
+        const qreal ratio = drawn.devicePixelRatio();
+        for (const QFrame* bevel : bevels) {
+            const QRect outer = QRectF(QPointF(bevel->geometry().topLeft()) * ratio,
+                                       QSizeF(bevel->geometry().size()) * ratio)
+                                    .toRect();
+            const int thickness = qRound(bevel->frameWidth() * ratio);
+            const QRect inner = outer.adjusted(thickness, thickness, -thickness, -thickness);
+            const QRgb face = expected.pixel(inner.center());
+            int outline = 0, unlike = 0, standingOut = 0;
+            for (int y = outer.top(); y <= outer.bottom(); ++y)
+                for (int x = outer.left(); x <= outer.right(); ++x) {
+                    if (inner.contains(x, y))
+                        continue;
+                    ++outline;
+                    unlike += drawn.pixel(x, y) != expected.pixel(x, y);
+                    standingOut += expected.pixel(x, y) != face;
+                }
+            QVERIFY2(unlike == 0, qPrintable(QStringLiteral("%1: %2 of its outline's %3 pixels "
+                                                            "are not a frame's")
+                                                 .arg(bevel->objectName())
+                                                 .arg(unlike)
+                                                 .arg(outline)));
+            QVERIFY2(standingOut > outline / 2,
+                     qPrintable(QStringLiteral("%1: the frame hardly shows (%2 of %3 pixels)")
+                                    .arg(bevel->objectName())
+                                    .arg(standingOut)
+                                    .arg(outline)));
+        }
     }
 
     // Every control where the window's table puts it, in its font; the frame has a minimize and

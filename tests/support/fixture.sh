@@ -15,28 +15,38 @@ source "$(dirname "$0")/../../harness/wayland.sh"
 step=$1
 shift
 
-# end_places FOLDER_OR_PREFIX...: ends what a set-up started there, and removes it.
+# end_places FOLDER_OR_PREFIX...: ends what a set-up started there, and removes it. A Wine
+# prefix's server is asked first to end its programs (the prefix's own services among them:
+# services.exe, winedevice.exe, plugplay.exe, svchost.exe, rpcss.exe), while it still runs:
+# ended first, it left them running on without it; then whatever of the prefix still runs is
+# ended by its process.
 end_places() {
     local place pids
     for place; do
+        if [ -f "$place/system.reg" ]; then
+            WINEPREFIX=$place wineserver -k 2>/dev/null || true
+            read -ra pids <<<"$(wine_processes_of "$place")"
+            end_processes "${pids[@]}"
+        fi
         if [ -f "$place/pids" ]; then
             read -ra pids <"$place/pids"
             end_processes "${pids[@]}"
         fi
-        [ ! -f "$place/system.reg" ] || WINEPREFIX=$place wineserver -k 2>/dev/null || true
         rm -rf "$place"
     done
 }
 
-# wine_servers_of PREFIX: the processes of the Wine servers that serve the prefix, on one line.
-wine_servers_of() {
-    local process servers=()
+# wine_processes_of PREFIX [SERVERS]: the processes of the prefix (those that carry its
+# WINEPREFIX: its server, its services and its programs), or of its servers alone, on one line.
+wine_processes_of() {
+    local process found=()
     for process in /proc/[0-9]*; do
-        [[ $(readlink "$process/exe" 2>/dev/null) == */wineserver* ]] || continue
+        [ -z "${2:-}" ] || [[ $(readlink "$process/exe" 2>/dev/null) == */wineserver* ]] ||
+            continue
         ! tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$1" ||
-            servers+=("${process#/proc/}")
+            found+=("${process#/proc/}")
     done
-    echo "${servers[*]}"
+    echo "${found[*]}"
 }
 
 case $step in
@@ -65,7 +75,7 @@ wine-prefixes)
         # The end stops it by its process as well: "wineserver -k" finds a server by the
         # prefix folder, and once missed one stayed on after its folder was gone, where a prefix
         # made anew at that path, on the same inode, would have met it.
-        wine_servers_of "$prefix" >"$prefix/pids"
+        wine_processes_of "$prefix" servers >"$prefix/pids"
     done ;;
 unzip)
     rm -rf "$2" && mkdir -p "$2"

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -105,6 +107,39 @@ private slots:
                          (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute),
                      Qt::AlignLeft | Qt::AlignAbsolute);
         QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    }
+
+    // The message is selected by a drag of the mouse across it, under every style: the styles'
+    // own message boxes differ (Windows' lets nothing be selected, Fusion's does).
+    void aDragSelectsTheMessageUnderEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys())
+            QTest::newRow(qPrintable(style)) << style;
+    }
+
+    void aDragSelectsTheMessageUnderEveryStyle() {
+        QFETCH(QString, style);
+        const QString original = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(style));
+        const QString message = QStringLiteral("Not a valid date: 20210-3-21");
+        {
+            ErrorBox box(message, owner.get());
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QLabel* label = MessageLabel(&box);
+            QVERIFY(label);
+            // Across the line, from its start to its end, the button held.
+            const int middle = label->height() / 2;
+            QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, middle));
+            QTest::mouseMove(label, QPoint(label->width() / 2, middle));
+            QTest::mouseMove(label, QPoint(label->width() - 2, middle));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 2, middle));
+            QVERIFY2(label->hasSelectedText(), qPrintable(style));
+            QVERIFY2(message.contains(label->selectedText().trimmed()),
+                     qPrintable(label->selectedText()));
+            QVERIFY(label->selectedText().trimmed().size() > message.size() / 2);
+        }
+        QApplication::setStyle(QStyleFactory::create(original));
     }
 
     // Ctrl+C copies the box as a Windows message box does, the message as given, no markup.
