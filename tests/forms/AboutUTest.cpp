@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -245,21 +246,21 @@ private slots:
             QCOMPARE(box->moves, 1);
         }
         box->activeForWindowSystem = activeInDrag;
-        elsewhere.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-        QTRY_VERIFY(elsewhere.isActiveWindow());
+        // Each activation counts once the focus is there: QWindow::isActive() is also true of
+        // the owner of the focused box.
+        const auto activate = [](QWidget* window) {
+            window->activateWindow();
+            return QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+        };
+        QVERIFY(activate(&elsewhere));
         QCOMPARE(open(), openAfterDeactivation);
         if (!openAfterDeactivation)
             return;
-        if (activatedAgain) {
-            box->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(box.data()));
-            QTRY_VERIFY(box->isActiveWindow());
-        }
+        if (activatedAgain)
+            QVERIFY(activate(box.data()));
         box->activeForWindowSystem = activeAtClick;
-        owner->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(owner.get()));
-        QTRY_VERIFY(owner->isActiveWindow());
+        QVERIFY(activate(owner.get()));
         QCOMPARE(open(), openAfterClick);
         if (box)
             box->close();
