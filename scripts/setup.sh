@@ -52,6 +52,9 @@ mapfile -t packages < <(printf '%s\n' g++ ccache; control_packages "${1:-all}")
     build-essential dpkg-dev file # builds and checks the Debian package (dpkg-buildpackage
                         # asks for build-essential, implied by every package)
     lintian devscripts autopkgtest # Debian's policy, hardening and installed-package checks
+    wixl msitools       # the Windows packing scripts, tested here on a stand-in program:
+    osslsigncode openssl # the installer, its signatures and the throwaway keys that test them,
+    faketime strip-nondeterminism # its dates, and the zip's
 )
 
 # What the Windows tests under Wine need, wherever the program was built.
@@ -61,10 +64,6 @@ wine_tests=(
     icoutils            # reads the executable's icon resources (wrestool)
     xclip               # the desktop's clipboard (imagemagick, above, photographs it)
     zip unzip
-    wixl msitools       # builds and reads the Windows Installer package
-    osslsigncode openssl # Authenticode signatures, and the throwaway keys that test them
-    faketime            # the installer built at another time
-    strip-nondeterminism # a release packed again, signed (the zip's metadata evened out)
 )
 [ "${1:-}" != wine ] || packages+=("${wine_tests[@]}")
 # "setup.sh windows" adds what the Windows build and its tests under Wine need.

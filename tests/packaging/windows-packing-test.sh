@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The Windows release's packing scripts (scripts/windows-pack.sh, windows-msi.sh, windows-sign.sh)
+# on a stand-in program folder, on this machine, without Wine:
+#   - a release packed in other time zones (Tehran, UTC+14, Newfoundland) is the one packed in
+#     UTC, byte for byte, and its installers are dated SOURCE_DATE_EPOCH;
+#   - an installer's package code names its files: built again from the same files, the same
+#     code; from other files at the same version, another, for the same product; the other scope
+#     is another product and another package;
+#   - a signature names the program and the maker's address (what the elevation prompt and the
+#     file's properties show), on the program and on each installer.
+#
+#   windows-packing-test.sh INSTALLER_SOURCE VERSION HOME_PAGE
+set -euo pipefail
+wxs=$(realpath "$1") version=$2 homepage=$3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+export SOURCE_DATE_EPOCH=1700000000
+cd "$scratch"
+
+# A stand-in for the staged program: a Windows program of its own, and files where the release
+# has its libraries.
+name=zelvato-$version-win64
+stage=$scratch/stage/$name
+mkdir -p "$stage/platforms"
+printf 'int main(void) { return 0; }\n' >main.c
+x86_64-w64-mingw32-gcc -o "$stage/zelvato.exe" main.c
+head -c 4096 /dev/zero >"$stage/Qt6Core.dll"
+head -c 2048 /dev/zero >"$stage/platforms/qwindows.dll"
+printf 'Zelvato\r\n' >"$stage/README.txt"
+
+# pack TZ FOLDER: the stand-in packed as the release is (unsigned), in that time zone, into FOLDER.
+pack() {
+    rm -rf "copy-$2" && mkdir "copy-$2" && cp -r "$stage" "copy-$2/$name"
+    TZ=$1 bash "$root/scripts/windows-pack.sh" "copy-$2/$name" "$wxs" "$version" "$homepage" \
+        "$2" >/dev/null
+}
+
+echo "== packed in other time zones"
+pack UTC utc
+for zone in Asia/Tehran Pacific/Kiritimati America/St_Johns; do
+    folder=${zone//\//-}
+    pack "$zone" "$folder" || { fail "packing in $zone failed"; continue; }
+    diff utc/SHA256SUMS "$folder/SHA256SUMS" >/dev/null ||
+        fail "packed in $zone, the release differs from UTC's:"$'\n'"$(diff utc/SHA256SUMS \
+            "$folder/SHA256SUMS")"
+done
+for msi in utc/*.msi; do
+    dates=$(TZ=UTC msiinfo suminfo "$msi" | sed -n 's/^\(Created\|Last saved\): //p' | sort -u)
+    [ "$dates" = "$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%a %b %e %H:%M:%S %Y')" ] ||
+        fail "$(basename "$msi") is dated $dates, not at SOURCE_DATE_EPOCH"
+done
+
+echo "== package and product codes"
+build() { bash "$root/scripts/windows-msi.sh" "$wxs" "$1" "$version" "$2" "$3"; }
+package_code() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+product_code() {
+    msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }'
+}
+build "$stage" perMachine first.msi
+build "$stage" perMachine again.msi
+[ "$(package_code again.msi)" = "$(package_code first.msi)" ] ||
+    fail "the same files gave another package code"
+mkdir -p other && cp -r "$stage" "other/$name"
+printf '\001' >>"other/$name/Qt6Core.dll"
+build "other/$name" perMachine changed.msi
+[ "$(product_code changed.msi)" = "$(product_code first.msi)" ] ||
+    fail "other files at the same version are another product"
+[ "$(package_code changed.msi)" != "$(package_code first.msi)" ] ||
+    fail "other files at the same version kept the package code"
+build "$stage" perUser user.msi
+[ "$(product_code user.msi)" != "$(product_code first.msi)" ] ||
+    fail "the per-user package is the all-users product"
+[ "$(package_code user.msi)" != "$(package_code first.msi)" ] ||
+    fail "the per-user package has the all-users package code"
+for code in "$(package_code first.msi)" "$(product_code first.msi)"; do
+    [[ $code =~ ^\{?[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\}?$ ]] || fail "not a GUID: $code"
+done
+
+echo "== signed: the program's name and the maker's address"
+openssl req -x509 -new -newkey rsa:2048 -nodes -keyout signer.key -out signer.pem -days 2 \
+    -subj "/CN=Quorinex/O=Quorinex" -addext extendedKeyUsage=codeSigning 2>/dev/null
+openssl rand -hex 16 >password
+openssl pkcs12 -export -inkey signer.key -in signer.pem -out signer.p12 -passout file:password
+rm -rf signed && mkdir signed && cp -r "$stage" "signed/$name"
+ZELVATO_SIGN_PKCS12=$scratch/signer.p12 ZELVATO_SIGN_PASSWORD_FILE=$scratch/password \
+    bash "$root/scripts/windows-pack.sh" "signed/$name" "$wxs" "$version" "$homepage" \
+    signed-dist >/dev/null
+for file in "signed/$name/zelvato.exe" signed-dist/*.msi; do
+    report=$(osslsigncode verify -CAfile signer.pem -in "$file" 2>&1) ||
+        { fail "$(basename "$file") does not verify: $(tail -n 3 <<<"$report")"; continue; }
+    grep -qx $'\tText description: Zelvato' <<<"$report" ||
+        fail "$(basename "$file")'s signature does not name the program Zelvato"
+    grep -qxF $'\tURL description: '"$homepage" <<<"$report" ||
+        fail "$(basename "$file")'s signature does not give the address $homepage"
+done
+
+echo "$failures failed"
+[ "$failures" = 0 ]
