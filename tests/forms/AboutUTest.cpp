@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -323,10 +324,20 @@ private slots:
         const QPalette original = QApplication::palette();
         const QPalette dark = test::DarkPalette(original);
 
-        TAboutForm* box = openAbout();
+        // The desktop's own colours again afterwards, whatever happens here.
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+        // The box alone on the screen: under Wine (8, on openbox) a change of the application's
+        // colours moved activation between the box and its owner window, once and back, and the
+        // box, losing it, closed itself as it should (seen in 2 of 10 runs). What is checked here
+        // is its colours, on a box that stays open.
+        owner->hide();
+        const QPointer<TAboutForm> box = openAbout();
         for (const QPalette& palette : {original, dark}) {
             QApplication::setPalette(palette);
-            QTRY_COMPARE(box->palette().color(QPalette::Window), palette.color(QPalette::Button));
+            QTRY_VERIFY2(!box || box->palette().color(QPalette::Window) ==
+                                     palette.color(QPalette::Button),
+                         "the box's face is not the desktop's button face");
+            QVERIFY2(box, "the box closed as the desktop's colours changed");
             for (const char* name : {"Label1", "Label2", "Label3"}) {
                 const QLabel* label = LabelOf(box, name);
                 const QColor ink = label->palette().color(QPalette::WindowText);
@@ -344,7 +355,9 @@ private slots:
                      QColor(0, 0, 128));
         }
         QApplication::setPalette(original);
-        QTRY_COMPARE(box->palette().color(QPalette::Window), original.color(QPalette::Button));
+        QTRY_VERIFY(!box ||
+                    box->palette().color(QPalette::Window) == original.color(QPalette::Button));
+        QVERIFY2(box, "the box closed as the desktop's colours changed back");
         box->close();
     }
 
