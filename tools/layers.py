@@ -6,7 +6,7 @@
     tools/layers.py --check F   fails unless F already holds exactly that picture
 
 The program alone is configured (no tests) in a scratch folder, with `cmake --graphviz`; each
-library is put on the floor above the highest one it links, and its links are listed as CMake
+library is put on the layer above the highest one it links, and its links are listed as CMake
 propagates them (public) or keeps them to itself (private).
 """
 import argparse
@@ -50,20 +50,20 @@ def picture() -> str:
     links = {name: [] for name in names}
     for source, target, public in edges:
         links[source].append((target, public))
-    floors: dict[str, int] = {}
+    layers: dict[str, int] = {}
 
-    def floor(name: str) -> int:
-        if name not in floors:
-            floors[name] = 1 + max((floor(t) for t, _ in links[name]), default=-1)
-        return floors[name]
+    def layer(name: str) -> int:
+        if name not in layers:
+            layers[name] = 1 + max((layer(t) for t, _ in links[name]), default=-1)
+        return layers[name]
 
     def short(name: str) -> str:
         return name.removeprefix(PREFIX)
 
-    rows = [("floor", "target", "links publicly", "links privately")]
-    for name in sorted(names, key=lambda n: (-floor(n), n)):
+    rows = [("layer", "target", "links publicly", "links privately")]
+    for name in sorted(names, key=lambda n: (-layer(n), n)):
         shown = name + (" (the executable)" if names[name] == "egg" else "")
-        rows.append((str(floor(name)), shown,
+        rows.append((str(layer(name)), shown,
                      ", ".join(sorted(short(t) for t, p in links[name] if p)),
                      ", ".join(sorted(short(t) for t, p in links[name] if not p))))
     widths = [max(len(row[i]) for row in rows) for i in range(3)]

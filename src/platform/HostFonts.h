@@ -1,6 +1,6 @@
 #pragma once
 // Facts of the Linux host that both platforms' Fonts.cpp need: the program runs there natively,
-// or under Wine with the host's files one drive away. Not part of the door (Platform.h).
+// or under Wine with the host's files one drive away. Not part of Platform.h.
 
 namespace zelvato::host {
 

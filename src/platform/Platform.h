@@ -1,5 +1,5 @@
 #pragma once
-// The one door to platform code: what the program asks of the operating system beyond what Qt
+// The one header of platform code: what the program asks of the operating system beyond what Qt
 // offers. Each platform implements all of it in a folder of its own (unix/, windows/), which
 // CMake picks; nothing outside these folders asks which platform it runs on.
 
