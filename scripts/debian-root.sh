@@ -102,11 +102,11 @@ else
 fi
 
 # The command runs with what the scripts share (scripts/lib.sh): the root's builds then compile
-# through its compiler cache, as the builds here do through this machine's.
+# through its compiler cache, as the builds here do through this machine's, and log each
+# compile's outcome in the root's own /tmp, for the route's table.
 status=0
-in_root "$root" "$folder" "source scripts/lib.sh && ccache --zero-stats >/dev/null && $command" ||
-    status=$?
-# What the root's compiler cache gave, for the route's table.
-in_root "$root" "$folder" 'source scripts/lib.sh && ccache --print-stats' 2>/dev/null | ccache_hits |
-    sed "s/^/Debian $release: /" | while read -r note; do cache_note "$note"; done
+in_root "$root" "$folder" "source scripts/lib.sh && $command" \
+    CCACHE_STATSLOG=/tmp/zelvato-compiles.log || status=$?
+ccache_hits <"$root/tmp/zelvato-compiles.log" 2>/dev/null | sed "s/^/Debian $release: /" |
+    while read -r note; do cache_note "$note"; done
 exit "$status"

@@ -32,10 +32,12 @@ export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 # cache_note TEXT: what the running step of a route found in a cache or had to make (route_step).
 cache_note() { [ -z "${ZELVATO_STEP_NOTES:-}" ] || echo "$*" >>"$ZELVATO_STEP_NOTES"; }
 
-# ccache_hits: the compiler cache's count of hits, from its statistics (ccache --print-stats) on
-# standard input; nothing where it compiled nothing.
+# ccache_hits: the compiler cache's count of hits, from its log of each compile's outcome
+# (CCACHE_STATSLOG, a line a counter) on standard input; nothing where it compiled nothing. The
+# log is the step's own, where the cache's statistics are every build's that shares the cache
+# (another clone's test command running beside this one).
 ccache_hits() {
-    awk -F'\t' '$1 ~ /_cache_hit$/ { hits += $2 } $1 == "cache_miss" { misses += $2 }
+    awk '$1 ~ /^(direct|preprocessed)_cache_hit$/ { hits++ } $1 == "cache_miss" { misses++ }
         END { if (hits + misses) printf "compiler cache: %d of %d hits (%d %%)\n",
                   hits, hits + misses, 100 * hits / (hits + misses) }'
 }
@@ -117,8 +119,8 @@ route_end() {
 # route_step [--budget TIME] NAME COMMAND...: one step of the route, timed, and stopped where it
 # runs past its budget (as timeout(1) reads a time: 20m, 90s; 20 minutes unless told; a shell
 # function of this file runs without one). Its line in the table is written as soon as it ends,
-# so a failed route still shows where its time went. The compiler cache's count of hits is the
-# step's own; a step run beside others (beside=1) compiles nothing through it and reports none.
+# so a failed route still shows where its time went, with the compiler cache's hits in the step's
+# own compiles.
 route_step() {
     local budget=20m
     [ "$1" != --budget ] || { budget=$2; shift 2; }
@@ -130,18 +132,16 @@ route_step() {
     fi
     notes=$(mktemp)
     echo "== $name ..."
-    [ -n "${beside:-}" ] || ccache --zero-stats >/dev/null 2>&1 || true
     if [ "$(type -t "$1")" = function ]; then
         ZELVATO_STEP_NOTES=$notes "$@" || status=$?
     else
         # In the route's process group (a terminal's Ctrl+C reaches it), so at the budget only
         # the command itself is stopped; what it leaves, the route's end names and ends.
-        ZELVATO_STEP_NOTES=$notes timeout --foreground --kill-after=30 "$budget" "$@" ||
-            status=$?
+        ZELVATO_STEP_NOTES=$notes CCACHE_STATSLOG=$notes.compiles \
+            timeout --foreground --kill-after=30 "$budget" "$@" || status=$?
         [ "$status" -ne 124 ] || echo "$name: ran past its budget of $budget" >&2
     fi
-    # The compiler cache's own count of this step's compiles, where it made any.
-    [ -n "${beside:-}" ] || ccache --print-stats 2>/dev/null | ccache_hits >>"$notes"
+    ccache_hits <"$notes.compiles" >>"$notes" 2>/dev/null || true
     [ "$status" -ne 124 ] || echo "past its budget of $budget" >>"$notes"
     # A step may end beside another that runs in the background: one line at a time.
     { flock 9
@@ -149,7 +149,7 @@ route_step() {
           "$([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")" \
           "$(paste -sd';' "$notes" | sed 's/;/; /g')" >>"$route_table"
     } 9>>"$route_table.lock"
-    rm -f "$notes"
+    rm -f "$notes" "$notes.compiles"
     return "$status"
 }
 
@@ -171,7 +171,7 @@ beside_start() {
     mkdir -p "$(dirname "$log")"
     echo "$name: beside the next steps (log: $log)"
     set -m
-    beside=1 route_step --budget "$budget" "$name (beside the steps below, idle priority)" \
+    route_step --budget "$budget" "$name (beside the steps below, idle priority)" \
         chrt --idle 0 "$@" </dev/null >"$log" 2>&1 &
     printf -v "$var" %s "$!"
     route_beside+=("$!"$'\t'"$name")
