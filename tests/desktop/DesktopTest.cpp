@@ -451,7 +451,9 @@ private slots:
         Xdotool({"key", "Down"});
         QTRY_VERIFY_WITH_TIMEOUT(field<QRadioButton>("RadioButton2")->isChecked(), kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit4"), kPatience);
-        QVERIFY(form->Button1Command() == &TForm1::SolarHijri_To_Gregorian);
+        // The Solar Hijri column takes the typing now, the Gregorian one shows results.
+        QVERIFY(!field<QLineEdit>("Edit4")->isReadOnly());
+        QVERIFY(field<QLineEdit>("Edit1")->isReadOnly());
 
         // Back to the group: now RadioButton2 is its stop.
         for (const char* name : {"Button1", "Edit3", "Edit2", "Edit1", "RadioButton2"}) {
@@ -461,7 +463,10 @@ private slots:
         Xdotool({"key", "Right"});
         QTRY_VERIFY_WITH_TIMEOUT(field<QRadioButton>("RadioButton3")->isChecked(), kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(FocusName(), QStringLiteral("Edit1"), kPatience);
-        QVERIFY(PersianDigits);
+        // A Persian-digit mode: a digit typed shows as a Persian one.
+        Xdotool({"type", "7"});
+        QTRY_VERIFY_WITH_TIMEOUT(field<QLineEdit>("Edit1")->text().endsWith(QChar(0x06F7)),
+                                 kPatience); // U+06F7, Persian seven
     }
 
     // The keypad's arrows, Num Lock off, as the X server sends them: up from the first mode goes

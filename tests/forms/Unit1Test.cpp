@@ -124,6 +124,36 @@ class ConverterWindowTest : public QObject {
 
     static QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
+    // What "=" does in the window's mode, as a person finds out: a date typed, digit by digit,
+    // into the column that takes typing, "=", and what the other column then shows. Leaves the
+    // fields as "=" left them.
+    enum class ShownMode {
+        GregorianLatin,
+        GregorianPersian,
+        SolarHijriLatin,
+        SolarHijriPersian,
+        Unclear
+    };
+    ShownMode shownMode() {
+        const bool fromGregorian = !editField(1)->isReadOnly();
+        const int first = fromGregorian ? 1 : 4;
+        const std::array<const char*, 3> date =
+            fromGregorian ? std::array{"2021", "3", "21"} : std::array{"1400", "1", "1"};
+        for (int i = 0; i < 3; ++i) {
+            editField(first + i)->clear();
+            QTest::keyClicks(editField(first + i), date.at(static_cast<size_t>(i)));
+        }
+        if (pressEquals().shown)
+            return ShownMode::Unclear;
+        const QString year = editField(fromGregorian ? 4 : 1)->text();
+        const char* converted = fromGregorian ? "1400" : "2021";
+        if (year == QLatin1String(converted))
+            return fromGregorian ? ShownMode::GregorianLatin : ShownMode::SolarHijriLatin;
+        if (year == P(converted) && editField(first)->text() == P(date[0]))
+            return fromGregorian ? ShownMode::GregorianPersian : ShownMode::SolarHijriPersian;
+        return ShownMode::Unclear;
+    }
+
 public:
     // Before the application object: text is rasterised as the program has it.
     static void initMain() { PrepareFontEngine(); }
@@ -137,8 +167,6 @@ private slots:
 
     void opensInTheFirstModeWithEmptyFields() {
         QVERIFY(field<QRadioButton>("RadioButton1")->isChecked());
-        QVERIFY(!PersianDigits);
-        QVERIFY(form->Button1Command() == &TForm1::Gregorian_To_SolarHijri);
         QCOMPARE(QApplication::focusWidget(), field("Edit1"));
         for (int i = 1; i <= 12; ++i) {
             const QLineEdit* edit = editField(i);
@@ -148,6 +176,7 @@ private slots:
                      i > 3 ? buttonFace() : QColor(Qt::white));
             QVERIFY(!edit->accessibleName().isEmpty());
         }
+        QCOMPARE(shownMode(), ShownMode::GregorianLatin);
     }
 
     void hasItsTitleGeometryAndStatusPanels() {
@@ -394,10 +423,12 @@ private slots:
         QVERIFY(field<QRadioButton>(qPrintable(selected))->isChecked());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         const bool fromGregorian = focus == QLatin1String("Edit1");
-        QVERIFY(form->Button1Command() == (fromGregorian ? &TForm1::Gregorian_To_SolarHijri
-                                                         : &TForm1::SolarHijri_To_Gregorian));
-        QCOMPARE(PersianDigits, selected >= QLatin1String("RadioButton3"));
         QCOMPARE(field("Edit1")->isReadOnly(), !fromGregorian);
+        const bool persian = selected >= QLatin1String("RadioButton3");
+        QCOMPARE(shownMode(),
+                 fromGregorian
+                     ? (persian ? ShownMode::GregorianPersian : ShownMode::GregorianLatin)
+                     : (persian ? ShownMode::SolarHijriPersian : ShownMode::SolarHijriLatin));
     }
 
     // Enter, keypad Enter and Space convert on "=" alone: on any other control that can hold
@@ -719,8 +750,6 @@ private slots:
         for (int i = 7; i <= 12; ++i)
             QVERIFY(editField(i)->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), field("Edit4"));
-        QVERIFY(PersianDigits);
-        QVERIFY(form->Button1Command() == &TForm1::SolarHijri_To_Gregorian);
         for (int i = 1; i <= 6; ++i) {
             const QLineEdit* edit = editField(i);
             QCOMPARE(edit->isReadOnly(), i <= 3);
@@ -733,11 +762,12 @@ private slots:
         select("RadioButton1");
         QCOMPARE(field("Edit1")->text(), QStringLiteral("2021"));
         QCOMPARE(field("Edit5")->text(), QStringLiteral("1399"));
-        QVERIFY(!PersianDigits);
-        QVERIFY(form->Button1Command() == &TForm1::Gregorian_To_SolarHijri);
         QCOMPARE(QApplication::focusWidget(), field("Edit1"));
         QVERIFY(!field("Edit1")->isReadOnly());
         QVERIFY(field("Edit4")->isReadOnly());
+        QCOMPARE(shownMode(), ShownMode::GregorianLatin);
+        select("RadioButton4");
+        QCOMPARE(shownMode(), ShownMode::SolarHijriPersian);
     }
 
     void selectingTheCurrentModeAgainChangesNothing() {
@@ -966,7 +996,8 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, spoken);
         select(qPrintable(mode));
-        const int first = form->Button1Command() == &TForm1::Gregorian_To_SolarHijri ? 1 : 4;
+        // The column that takes typing.
+        const int first = editField(1)->isReadOnly() ? 4 : 1;
         for (int i = 0; i < 3; ++i) {
             editField(first + i)->clear();
             QTest::keyClicks(editField(first + i), typed.at(i));
