@@ -55,7 +55,7 @@ until_true() {
 }
 
 # end_processes PID...: ends them, and the whole process group of each that leads one (a
-# compositor with its session bus and PipeWire: harness/wayland.sh); what is left of them or of
+# compositor with its session bus and PipeWire: tests/desktop/wayland/wayland.sh); what is left of them or of
 # their groups after five seconds is killed. Now and then mutter, ended beside its session bus
 # and PipeWire, never finishes ending (it spins).
 end_processes() {

@@ -3,7 +3,7 @@
 #
 #   fixture.sh desktop FOLDER WINDOW_MANAGER    a virtual desktop; its display's name appears in
 #                                               FOLDER/DISPLAY (by rename), which the tests read
-#   fixture.sh wayland FOLDER COMPOSITOR        a Wayland desktop (harness/wayland.sh); its
+#   fixture.sh wayland FOLDER COMPOSITOR        a Wayland desktop (desktop/wayland/wayland.sh); its
 #                                               socket's and seat's paths appear in
 #                                               FOLDER/WAYLAND_DISPLAY and FOLDER/SEAT
 #   fixture.sh wine-prefixes PREFIX|DPI|COLOURS...    Wine prefixes (harness/wine.sh)
@@ -11,7 +11,7 @@
 #   fixture.sh end FOLDER_OR_PREFIX...          ends what the set-up started and removes it
 set -euo pipefail
 source "$(dirname "$0")/../../harness/wine.sh"
-source "$(dirname "$0")/../../harness/wayland.sh"
+source "$(dirname "$0")/../desktop/wayland/wayland.sh"
 step=$1
 shift
 

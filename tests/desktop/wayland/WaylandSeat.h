@@ -15,7 +15,7 @@ class QWindow;
 // was told: shared by the Wayland suites.
 namespace zelvato::test {
 
-// The seat of a Wayland desktop (harness/wayland-seat.py), whose socket ZELVATO_WAYLAND_SEAT
+// The seat of a Wayland desktop (wayland-seat.py, beside), whose socket ZELVATO_WAYLAND_SEAT
 // names: the pointer, its left button, the keys, and the screen as the compositor shows it.
 // A command the seat cannot carry out is a fatal test error.
 class WaylandSeat {

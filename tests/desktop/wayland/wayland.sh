@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# A Wayland desktop: a real compositor with a seat that the tests drive (harness/wayland-seat.py).
-# Sourced by the tests' fixtures and the tools.
-source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+# A Wayland desktop: a real compositor with a seat that the tests drive (wayland-seat.py, beside).
+# Sourced by the tests' fixtures (tests/support/fixture.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/../../../harness/desktop.sh"
 
 # start_wayland mutter|weston FOLDER: the compositor, alone in FOLDER: its runtime folder, its
 # session bus and, for mutter, the PipeWire that its screen cast runs on; and a bare X server
