@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QTest>
 
+#include <cstdint>
+
 class CrashReportTest : public QObject {
     Q_OBJECT
 
@@ -18,9 +20,12 @@ private slots:
 
     void crashesInItsSecondRow() {
         QFETCH(bool, crash);
+        // A store to the first page, which no program owns: an access violation on every
+        // platform, and not a null pointer, which UndefinedBehaviorSanitizer would report and
+        // end the program over itself, as no crash does.
         if (crash) {
-            volatile int* nowhere = nullptr;
-            *nowhere = 1;
+            volatile std::uintptr_t firstPage = 8; // a value the compiler cannot see through
+            *reinterpret_cast<volatile int*>(firstPage) = 1;
         }
     }
 };

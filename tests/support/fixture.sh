@@ -43,7 +43,7 @@ wine_processes_of() {
     for process in /proc/[0-9]*; do
         [ -z "${2:-}" ] || [[ $(readlink "$process/exe" 2>/dev/null) == */wineserver* ]] ||
             continue
-        ! tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$1" ||
+        { tr '\0' '\n' <"$process/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$1" &&
             found+=("${process#/proc/}")
     done
     echo "${found[*]}"
