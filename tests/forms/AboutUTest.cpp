@@ -1,5 +1,6 @@
 #include "AboutU.h"
 #include "Colours.h"
+#include "CountingAboutForm.h"
 #include "DarkPalette.h"
 #include "Icons.h"
 #include "IdentityTexts.h"
@@ -10,7 +11,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
@@ -19,21 +19,9 @@
 #include <memory>
 
 using namespace zelvato;
+using zelvato::test::CountingAboutForm;
 
 namespace {
-
-// Counts the moves the box asks the window system for, in place of the system drag itself, and
-// says what the window system would say of the box's activation.
-class CountingAboutForm : public TAboutForm {
-public:
-    using TAboutForm::TAboutForm;
-    int moves = 0;
-    bool activeForWindowSystem = false;
-
-protected:
-    void BeginSystemMove() override { ++moves; }
-    bool ActiveForWindowSystem() override { return activeForWindowSystem; }
-};
 
 QLabel* LabelOf(QWidget* box, const char* name) {
     return box->findChild<QLabel*>(QString::fromLatin1(name));
@@ -191,80 +179,6 @@ private slots:
         QTest::mouseRelease(box, Qt::LeftButton, {}, background);
         box->close();
         ProcessDeferredDeletes();
-    }
-
-    // A window manager or compositor that drags the box takes the keyboard, and Qt sees the box
-    // lose activation though the window system still counts it active: that keeps it open. The
-    // drag is over at the box's next activation, or, where it ended without one (Qt 6.4 on
-    // Wayland, under load), when another of the program's windows takes the focus while the
-    // window system no longer counts the box active.
-    void aDragKeepsTheBoxOpenUntilItIsOver_data() {
-        QTest::addColumn<bool>("pressed");
-        QTest::addColumn<bool>("activeInDrag");   // as the window system says when Qt deactivates
-        QTest::addColumn<bool>("activatedAgain"); // the drag ended with the box activated again
-        QTest::addColumn<bool>("activeAtClick");  // as it says when the main window is clicked
-        QTest::addColumn<bool>("openAfterDeactivation");
-        QTest::addColumn<bool>("openAfterClick");
-        QTest::newRow("no drag: losing activation closes")
-            << false << true << false << false << false << false;
-        QTest::newRow("a drag that the window system no longer counts: closes")
-            << true << false << false << false << false << false;
-        QTest::newRow("a drag that ended unseen, then the main window clicked: closes")
-            << true << true << false << false << true << false;
-        QTest::newRow("a drag still under way as the main window takes the focus: stays")
-            << true << true << false << true << true << true;
-        QTest::newRow("a drag ended by activation, then the main window clicked: closes")
-            << true << true << true << false << true << false;
-        QTest::newRow("a drag ended by activation, then any deactivation closes")
-            << true << true << true << true << true << false;
-    }
-
-    void aDragKeepsTheBoxOpenUntilItIsOver() {
-        QFETCH(bool, pressed);
-        QFETCH(bool, activeInDrag);
-        QFETCH(bool, activatedAgain);
-        QFETCH(bool, activeAtClick);
-        QFETCH(bool, openAfterDeactivation);
-        QFETCH(bool, openAfterClick);
-        // Where the window system's drag took the keyboard, as Qt sees it: another window.
-        QWidget elsewhere;
-        elsewhere.show();
-        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-
-        // The box as the user's click leaves it: active, as Qt's widgets see it too.
-        QPointer<CountingAboutForm> box = new CountingAboutForm(owner.get());
-        box->show();
-        QVERIFY(QTest::qWaitForWindowActive(box.data()));
-        QTRY_VERIFY(box->isActiveWindow());
-        const auto open = [&] {
-            ProcessDeferredDeletes();
-            return box && box->isVisible();
-        };
-        if (pressed) {
-            const QPoint background(4, box->height() - 4);
-            QTest::mousePress(box.data(), Qt::LeftButton, {}, background);
-            QTest::mouseRelease(box.data(), Qt::LeftButton, {}, background);
-            QCOMPARE(box->moves, 1);
-        }
-        box->activeForWindowSystem = activeInDrag;
-        // Each activation counts once the focus is there: QWindow::isActive() is also true of
-        // the owner of the focused box.
-        const auto activate = [](QWidget* window) {
-            window->activateWindow();
-            return QTest::qWaitFor(
-                [&] { return QGuiApplication::focusWindow() == window->windowHandle(); });
-        };
-        QVERIFY(activate(&elsewhere));
-        QCOMPARE(open(), openAfterDeactivation);
-        if (!openAfterDeactivation)
-            return;
-        if (activatedAgain)
-            QVERIFY(activate(box.data()));
-        box->activeForWindowSystem = activeAtClick;
-        QVERIFY(activate(owner.get()));
-        QCOMPARE(open(), openAfterClick);
-        if (box)
-            box->close();
     }
 
     void activatingTheOwnerWindowClosesAndDestroysTheBox() {
