@@ -52,13 +52,14 @@ ccache_hits() {
 # foreground or beside.
 #
 # With ZELVATO_ROUTE_PLAN=FILE nothing runs: each step is written to FILE as it would start
-# (step, how it runs, its budget), which docs/testing.md's map of the route is checked against.
+# (step, how it runs, its budget, its command), which docs/testing.md's map of the route is
+# checked against.
 route_table=$PWD/build/route-steps.tsv
 route_begin() {
     if [ -n "${ZELVATO_ROUTE_PLAN:-}" ]; then
         : >"$ZELVATO_ROUTE_PLAN"
-        trap 'printf "%s\t%s\t%s\n" "$route_check" "at the end, passed or failed" - \
-            >>"$ZELVATO_ROUTE_PLAN"' EXIT
+        trap 'printf "%s\t%s\t%s\t%s\n" "$route_check" "at the end, passed or failed" - \
+            "python3 scripts/leftovers.py check" >>"$ZELVATO_ROUTE_PLAN"' EXIT
         return 0
     fi
     mkdir -p "$(dirname "$route_table")"
@@ -127,7 +128,8 @@ route_step() {
     local name=$1 start=$SECONDS status=0 notes
     shift
     if [ -n "${ZELVATO_ROUTE_PLAN:-}" ]; then
-        printf '%s\t%s\t%s\n' "$name" "${route_how:-foreground}" "$budget" >>"$ZELVATO_ROUTE_PLAN"
+        printf '%s\t%s\t%s\t%s\n' "$name" "${route_how:-foreground}" "$budget" "$*" \
+            >>"$ZELVATO_ROUTE_PLAN"
         return 0
     fi
     notes=$(mktemp)

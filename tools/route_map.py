@@ -9,10 +9,13 @@ would start (scripts/lib.sh): once with nothing asked for, and once with each co
 variables that ask for more (CI asks for all). Each step of the CI route is a row of the map, in
 the order the route starts them, with the variables that bring it in ("always" where none is
 needed), how it runs (in the foreground, beside the others, or waiting for a step beside) and
-its budget. The other columns (where it runs, what it keeps) are the map's own words.
+its budget, and the tests it leaves out: the labels that the test presets it runs exclude
+(CMakePresets.json), "-" where it runs no tests of CTest's. The other columns (where it runs,
+what it keeps) are the map's own words.
 """
 import argparse
 import itertools
+import json
 import os
 import pathlib
 import re
@@ -24,10 +27,34 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 BEGIN = "<!-- route: the steps of scripts/test.sh, checked by tools/route_map.py -->"
 END = "<!-- /route -->"
 ASKING = ["ZELVATO_PACKAGE_TEST", "ZELVATO_DEBIAN13_TEST", "ZELVATO_WINDOWS_TEST"]
-CHECKED = ["Step", "When (or CI)", "How", "Budget"]
+CHECKED = ["Step", "When (or CI)", "How", "Budget", "Tests left out"]
 
 
-def plan(root: pathlib.Path, variables: dict[str, str]) -> list[tuple[str, str, str]]:
+def left_out(root: pathlib.Path, command: str) -> str:
+    """The labels the test presets that the command runs leave out; "-" where it runs none."""
+    presets = json.loads((root / "CMakePresets.json").read_text())
+    tests = {p["name"]: p for p in presets["testPresets"]}
+    workflows = {p["name"]: p for p in presets["workflowPresets"]}
+
+    def excluded(name: str) -> list[str]:
+        preset = tests[name]
+        label = preset.get("filter", {}).get("exclude", {}).get("label")
+        if label:
+            return [label]
+        return excluded(preset["inherits"]) if "inherits" in preset else []
+
+    runs = []
+    for kind, name in re.findall(r"(ctest|cmake --workflow) --preset ([\w-]+)", command):
+        if kind == "ctest":
+            runs.append(name)
+        else:
+            runs += [s["name"] for s in workflows[name]["steps"] if s["type"] == "test"]
+    if not runs:
+        return "-"
+    return ", ".join(sorted({f"`{label}`" for name in runs for label in excluded(name)})) or "none"
+
+
+def plan(root: pathlib.Path, variables: dict[str, str]) -> list[tuple[str, ...]]:
     with tempfile.TemporaryDirectory() as scratch:
         out = pathlib.Path(scratch) / "plan"
         environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": scratch,
@@ -38,19 +65,19 @@ def plan(root: pathlib.Path, variables: dict[str, str]) -> list[tuple[str, str, 
 
 
 def steps(root: pathlib.Path) -> list[list[str]]:
-    """The CI route's steps: name, when, how, budget."""
+    """The CI route's steps: name, when, how, budget, the tests it leaves out."""
     asked: dict[str, list[tuple[str, ...]]] = {}
     for count in range(len(ASKING) + 1):
         for combination in itertools.combinations(ASKING, count):
-            for name, _, _ in plan(root, {v: "1" for v in combination}):
+            for name, *_ in plan(root, {v: "1" for v in combination}):
                 asked.setdefault(name, []).append(combination)
     rows = []
-    for name, how, budget in plan(root, {"CI": "true"}):
+    for name, how, budget, command in plan(root, {"CI": "true"}):
         ways = asked.get(name, [])
         fewest = [w for w in ways if not any(set(o) < set(w) for o in ways)]
         when = ("always" if () in ways else
                 " or ".join(" and ".join(f"{v}=1" for v in w) for w in fewest) or "CI only")
-        rows.append([name, when, how, budget])
+        rows.append([name, when, how, budget, left_out(root, command)])
     return rows
 
 

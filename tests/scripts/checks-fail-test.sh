@@ -5,9 +5,9 @@
 # the copy as it is, each passes.
 #   - HACKING.md's table of the layers against CMake's links (tools/layers.py --check): a row of
 #     the table changed, a link added in a library's CMake file;
-#   - docs/testing.md's map of the route against scripts/test.sh (tools/route_map.py --check): a
-#     step added to the route with no row, a row with no step, a budget, how a step runs, and
-#     two rows swapped.
+#   - docs/testing.md's map of the route against scripts/test.sh and the test presets
+#     (tools/route_map.py --check): a step added to the route with no row, a row with no step, a
+#     budget, how a step runs, two rows swapped, and a test preset's filter changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -71,6 +71,9 @@ plant docs/testing.md 's/(\| 20 \|) the machine as the route found it/$1 the mac
     "a row with no step" "a row names no step of the route: the machine as it was" "${map[@]}"
 plant docs/testing.md 's/\| 5 \| (plain[^\n]*)\n\| 6 \| (fuzz[^\n]*)/| 5 | $2\n| 6 | $1/' \
     "two rows swapped" "not in the route's order" "${map[@]}"
+plant CMakePresets.json 's/"filter": \{ "exclude": \{ "label": "on-request" \} \}/"filter": {}/' \
+    "a test preset that leaves out no label" \
+    'the row of "plain: build and tests" says always | foreground | 25m | `on-request`' "${map[@]}"
 
 echo "$failures failed"
 [ "$failures" = 0 ]
