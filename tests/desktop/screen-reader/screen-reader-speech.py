@@ -319,7 +319,10 @@ try:
     wait_for(opened, "the web page to open")
     key("Escape")
     # The Escape came after the Enter: once the box has gone, every click Enter made has been.
-    speech.expect(window_again(), "Gregorian year text", what="Escape")
+    # The focus is back on the field the box was opened from. Whether Orca names the window
+    # first is its own choice: in most runs it does (window_again()), but once, under the load of
+    # two test commands side by side, Orca 43 said the field alone.
+    speech.expect("Gregorian year text", what="Escape")
     print(f"  Enter on the link opened: {opened()}")
     if len(opened()) != 1:
         failures.append(f"Enter on the link opened {opened()}: the page once")
