@@ -22,7 +22,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace zelvato;
 using namespace zelvato::test;
@@ -116,6 +118,30 @@ class WaylandTest : public QObject {
 
     QPoint formOrigin; // where the main window is on the screen
 
+    // Whether the title bar that Qt draws above the window (neither compositor draws one) shows
+    // any text in its middle, between the buttons at its ends: a row of it holds a pixel that
+    // stands out from the row's own colour. Empty where no title bar is drawn.
+    std::optional<bool> titleBarShowsText(QWidget* window) {
+        seat->moveTo(QPoint(1, 700)); // the pointer out of the way, where a compositor draws it
+        const QPoint origin = seat->whereIs(window);
+        const int bar = window->windowHandle()->frameMargins().top();
+        if (bar < 8)
+            return std::nullopt;
+        const QImage screen = seat->screen();
+        const int left = origin.x() + window->width() / 5;
+        const int right = origin.x() + window->width() * 3 / 5;
+        for (int y = origin.y() - bar + 3; y < origin.y() - 3; ++y) {
+            const QColor row = screen.pixelColor(left, y);
+            for (int x = left; x <= right; ++x) {
+                const QColor pixel = screen.pixelColor(x, y);
+                if (std::max({qAbs(pixel.red() - row.red()), qAbs(pixel.green() - row.green()),
+                              qAbs(pixel.blue() - row.blue())}) > 64)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // ZELVATO_SCREENSHOT_DIR: where to leave the screen as the compositor shows it, to look at,
     // once it shows the window as the window has drawn itself last.
     void saveScreen(const QString& name, QWidget* window) {
@@ -202,6 +228,10 @@ private slots:
     }
 
     void theBoxOpensAboveTheMainWindowWithAnEmptyTitle() {
+        // Where Qt draws the title bars, the main window's shows its title: the check sees text.
+        const std::optional<bool> formTitle = titleBarShowsText(form.get());
+        QVERIFY2(formTitle, "Qt draws no title bar above the main window");
+        QVERIFY2(*formTitle, "the main window's title bar shows no title");
         TAboutForm* box = openAbout();
         // What the compositor was told last is the empty title; the main window's title whole.
         QTRY_VERIFY_WITH_TIMEOUT(!TitlesSent(box->windowHandle()).isEmpty() &&
@@ -212,6 +242,11 @@ private slots:
         // A child of the main window, which the compositor keeps above it.
         QCOMPARE(box->windowHandle()->transientParent(), form->windowHandle());
         (void)seat->whereIs(box); // whole on the screen, so above the main window where they meet
+        // And the box's title bar shows none: not the application's name, which Qt 6.8 draws
+        // for an empty title.
+        const std::optional<bool> boxTitle = titleBarShowsText(box);
+        QVERIFY2(boxTitle, "Qt draws no title bar above the about box");
+        QVERIFY2(!*boxTitle, "the about box's title bar shows a title");
         saveScreen(QStringLiteral("about-box"), box);
     }
 
