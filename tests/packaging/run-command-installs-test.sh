@@ -4,10 +4,7 @@
 # command brings nowhere fails it, naming that package. Both are stand-in packages made here.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$here/../support/script-test.sh"
 
 # stand_in NAME DEPENDS: a package of nothing that depends on DEPENDS.
 stand_in() {
@@ -31,5 +28,4 @@ elif ! grep -q "depends on xcowsay, which the run command does not install" <<<"
     fail "the check failed without naming xcowsay:"$'\n'"$output"
 fi
 
-echo "$failures failed"
-[ "$failures" = 0 ]
+finish

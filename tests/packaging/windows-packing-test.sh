@@ -13,10 +13,7 @@
 set -euo pipefail
 wxs=$(realpath "$1") version=$2 homepage=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$root/tests/support/script-test.sh"
 export SOURCE_DATE_EPOCH=1700000000
 cd "$scratch"
 
@@ -97,5 +94,4 @@ for file in "signed/$name/zelvato.exe" signed-dist/*.msi; do
         fail "$(basename "$file")'s signature does not give the address $homepage"
 done
 
-echo "$failures failed"
-[ "$failures" = 0 ]
+finish

@@ -10,10 +10,7 @@
 #     budget, how a step runs, two rows swapped, and a test preset's filter changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$root/tests/support/script-test.sh"
 
 tree=$scratch/tree
 mkdir -p "$tree"
@@ -75,5 +72,4 @@ plant CMakePresets.json 's/"filter": \{ "exclude": \{ "label": "on-request" \} \
     "a test preset that leaves out no label" \
     'the row of "plain: build and tests" says always | foreground | 25m | `on-request`' "${map[@]}"
 
-echo "$failures failed"
-[ "$failures" = 0 ]
+finish

@@ -17,10 +17,7 @@ entries() {
             sed -e '/^Signed-By:/d' -e 's/ \[[^]]*\]//'
     fi
 }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/script-test.sh"
 
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 deb822="Types: deb

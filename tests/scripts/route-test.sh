@@ -7,7 +7,7 @@
 # the route's own, which goes with it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d)
+source "$root/tests/support/script-test.sh"
 # Whatever a case left running (its stand-in's process ids in $scratch/pids), ended with it.
 cleanup() {
     local pid
@@ -15,8 +15,6 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 tree=$scratch/tree
 mkdir -p "$tree/scripts" "$scratch/bin" "$scratch/plant" "$scratch/caller-tmp"
@@ -139,5 +137,4 @@ while read -r pid; do
 done <"$scratch/pids"
 rm "$scratch/plant/cmake-asan.leave"
 
-echo "$failures failed"
-[ "$failures" = 0 ]
+finish

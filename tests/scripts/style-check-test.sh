@@ -5,10 +5,7 @@
 # copy of a few of the checkout's own files, with the checkout's configuration.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$root/tests/support/script-test.sh"
 
 tree=$scratch/tree
 mkdir -p "$tree/scripts" "$tree/src"
@@ -56,5 +53,4 @@ plant scripts/run.sh '$a echo $(pwd)' "an unquoted expansion in a .sh script" "S
 plant ci-run '$a cat $0' "an unquoted variable, in a script named by its first line" "SC2086"
 check "the tree again, each fault taken back" pass
 
-echo "$failures failed"
-[ "$failures" = 0 ]
+finish
