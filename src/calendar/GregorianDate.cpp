@@ -1,6 +1,7 @@
 #include "GregorianDate.h"
 
 #include "ConvertError.h"
+#include "Digits.h"
 
 #include <string>
 
@@ -23,8 +24,13 @@ GregorianDate EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day
         if (ymd.ok())
             return GregorianDate{ymd};
     }
-    throw EConvertError(u"Not a valid date: " + ToU16(year) + u"-" + ToU16(month) + u"-" +
-                        ToU16(day));
+    // The date library's own message, Persian then English as every other refusal is, the date
+    // as given: Persian digits in the Persian line, Latin in the English one.
+    const std::u16string date = ToU16(year) + u"-" + ToU16(month) + u"-" + ToU16(day);
+    // تاريخ معتبر نيست (with U+064A, as the converter's other messages write it)
+    throw EConvertError(u"\u062A\u0627\u0631\u064A\u062E \u0645\u0639\u062A\u0628\u0631 "
+                        u"\u0646\u064A\u0633\u062A: " +
+                        ToPersianDigits(date) + u"\r\nNot a valid date: " + date);
 }
 
 GregorianYmd DecodeDate(GregorianDate date) {

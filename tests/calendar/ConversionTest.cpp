@@ -297,6 +297,9 @@ TEST(GregorianRefusals, YearsPastTheDateLibrarysRangeGiveItsOwnMessage) {
         EXPECT_EQ(std::count(std::begin(systemMessages), std::end(systemMessages), message), 0)
             << y;
     }
+    // Persian, then English, as every other refusal is.
+    EXPECT_EQ(MessageOf([] { (void)ConvertGregorianToSolarHijri(10000, 1, 1); }),
+              expected::YearTenThousandMessage);
 }
 
 // ---- The order of the checks, over a grid of boundary values ----------------------------------

@@ -551,7 +551,7 @@ private slots:
                                         << noNames << text(expected::NotLeapMessage);
         QTest::newRow("year 10000 gives the date library's message")
             << "RadioButton1" << QStringList{"10000", "1", "1"} << none << noNames
-            << "Not a valid date: 10000-1-1";
+            << text(expected::YearTenThousandMessage);
     }
 
     void convertsOrShowsTheMessage() {

@@ -74,6 +74,14 @@ inline constexpr std::u16string_view GregorianAfterMessage =
     u"\u0628\u0627\u0634\u062F"
     u"\r\n\r\nThe Gregorian date can not be after 19-3-2028";
 
+// تاريخ معتبر نيست: ۱۰۰۰۰-۱-۱
+// The date library's own message for a date it cannot hold (a year above 9999), worded by this
+// program: the date as given, in Persian digits, then in Latin ones.
+inline constexpr std::u16string_view YearTenThousandMessage =
+    u"\u062A\u0627\u0631\u064A\u062E \u0645\u0639\u062A\u0628\u0631 \u0646\u064A\u0633\u062A: "
+    u"\u06F1\u06F0\u06F0\u06F0\u06F0-\u06F1-\u06F1"
+    u"\r\nNot a valid date: 10000-1-1";
+
 // مقدار عددی صحيح وارد كنيد
 inline constexpr std::u16string_view IntegerMessage =
     u"\u0645\u0642\u062F\u0627\u0631 \u0639\u062F\u062F\u06CC \u0635\u062D\u064A\u062D "
