@@ -37,6 +37,12 @@ namespace {
     std::abort();
 }
 
+// A date as y-m-d in Latin digits, as the date library's message names it.
+std::u16string Latin(std::int32_t y, std::int32_t m, std::int32_t d) {
+    const std::string ascii = std::to_string(y) + '-' + std::to_string(m) + '-' + std::to_string(d);
+    return {ascii.begin(), ascii.end()};
+}
+
 bool OneOf(const std::u16string& message, std::initializer_list<std::u16string_view> allowed) {
     return std::find(allowed.begin(), allowed.end(), message) != allowed.end();
 }
@@ -93,7 +99,10 @@ void CheckGregorianToSolarHijri(std::int32_t y, std::int32_t m, std::int32_t d) 
         if (OneOf(e.Message(), {InvalidYearMessage, InvalidMonthMessage, InvalidDayMessage,
                                 NotLeapYearMessage, GregorianBeforeMessage, GregorianAfterMessage}))
             return;
-        if (y > 9999 && e.Message().starts_with(u"Not a valid date: "))
+        // The date library's own, Persian then English, naming the date as given.
+        const std::u16string english = u"\r\nNot a valid date: " + Latin(y, m, d);
+        if (y > 9999 && e.Message().ends_with(english) &&
+            e.Message().starts_with(u"\u062A\u0627\u0631\u064A\u062E "))
             return;
         Fail("unexpected Gregorian message", e.Message());
     }
