@@ -31,7 +31,10 @@ archive_state() {
     file=$(mktemp)
     for entry in "${sources[@]}"; do
         read -r _ uri suite _ <<<"$entry"
-        /usr/lib/apt/apt-helper -qq download-file "$uri/dists/$suite/InRelease" "$file" >/dev/null
+        # As root, into a file of the route's own temporary folder, which apt's own user (_apt)
+        # cannot enter: a public file, read for its date alone.
+        /usr/lib/apt/apt-helper -o APT::Sandbox::User=root -qq download-file \
+            "$uri/dists/$suite/InRelease" "$file" >/dev/null
         echo "$uri $suite $(grep -m1 '^Date:' "$file")"
     done
     rm -f "$file"
@@ -53,7 +56,7 @@ else
     # Its own package manager installs what setup.sh asks for, as on a machine of that release.
     logged "$zelvato_cache/debian-$release-$key.log" mmdebstrap --variant=minbase \
         --include=git,ca-certificates --customize-hook="copy-in '$setup' /tmp" \
-        --customize-hook="chroot \"\$1\" /usr/bin/env -i PATH=$root_path \
+        --customize-hook="chroot \"\$1\" /usr/bin/env -i HOME=/root PATH=$root_path \
             sh -c 'cd /tmp/${setup##*/} && bash scripts/setup.sh wine'" \
         --customize-hook="chroot \"\$1\" rm -rf /tmp/${setup##*/}" \
         "$release" "$cached" "${sources[@]}"

@@ -143,7 +143,7 @@ route_step() {
             timeout --foreground --kill-after=30 "$budget" "$@" || status=$?
         [ "$status" -ne 124 ] || echo "$name: ran past its budget of $budget" >&2
     fi
-    ccache_hits <"$notes.compiles" >>"$notes" 2>/dev/null || true
+    [ ! -f "$notes.compiles" ] || ccache_hits <"$notes.compiles" >>"$notes"
     [ "$status" -ne 124 ] || echo "past its budget of $budget" >>"$notes"
     # A step may end beside another that runs in the background: one line at a time.
     { flock 9
