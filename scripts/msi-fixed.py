@@ -6,6 +6,8 @@
   msi-fixed.py package-code PACKAGE.msi CODE
                                          the package code (the summary's revision number) set to
                                          CODE (wixl draws a random one)
+  msi-fixed.py title PACKAGE.msi TITLE   the summary's title (what Explorer shows of the file)
+                                         set to TITLE, in place of wixl's "Installation Database"
   msi-fixed.py dated PACKAGE.msi EPOCH   checks that the package was created and last saved at
                                          EPOCH (wixl takes both from the clock, which the build
                                          stops there): fails otherwise
@@ -63,6 +65,23 @@ def package_code(path, code):
         sys.exit(f"msi-fixed: {path} does not read back with package code {new}")
 
 
+def title(path, wanted):
+    # wixl writes the title as a counted string with its terminating null; the new one takes its
+    # place, its unused bytes null, so that the summary stream keeps its size and nothing in the
+    # file moves. It cannot be longer.
+    old = b"Installation Database\0"
+    data = open(path, "rb").read()
+    new = wanted.encode("ascii") + b"\0"
+    if data.count(old) != 1 or len(new) > len(old):
+        sys.exit(f"msi-fixed: cannot put the title {wanted!r} in place of wixl's in {path}")
+    with open(path, "wb") as out:
+        out.write(data.replace(old, new.ljust(len(old), b"\0")))
+    summary = subprocess.run(["msiinfo", "suminfo", path], check=True, capture_output=True,
+                             text=True).stdout
+    if not re.search(rf"^Title: {re.escape(wanted)}$", summary, re.M):
+        sys.exit(f"msi-fixed: {path} does not read back with the title {wanted!r}")
+
+
 def dated(path, epoch):
     summary = subprocess.run(["msiinfo", "suminfo", path], check=True, capture_output=True,
                              text=True, env=dict(os.environ, TZ="UTC")).stdout
@@ -82,6 +101,8 @@ if __name__ == "__main__":
         directory_ids(sys.argv[2])
     elif sys.argv[1:2] == ["package-code"] and len(sys.argv) == 4:
         package_code(sys.argv[2], sys.argv[3])
+    elif sys.argv[1:2] == ["title"] and len(sys.argv) == 4:
+        title(sys.argv[2], sys.argv[3])
     elif sys.argv[1:2] == ["dated"] and len(sys.argv) == 4:
         dated(sys.argv[2], sys.argv[3])
     else:

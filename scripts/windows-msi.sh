@@ -57,5 +57,6 @@ fi
     grep -v -e '^$' -e 'builder.vala.*unimplemented' >&2 || true
 [ -s "$output" ] || { echo "wixl made no package" >&2; exit 1; }
 python3 "$root/scripts/msi-fixed.py" package-code "$output" "$package_code"
+python3 "$root/scripts/msi-fixed.py" title "$output" "Zelvato $version"
 [ -z "${SOURCE_DATE_EPOCH:-}" ] ||
     python3 "$root/scripts/msi-fixed.py" dated "$output" "$SOURCE_DATE_EPOCH"

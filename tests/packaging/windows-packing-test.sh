@@ -2,7 +2,8 @@
 # The Windows release's packing scripts (scripts/windows-pack.sh, windows-msi.sh, windows-sign.sh)
 # on a stand-in program folder, on this machine, without Wine:
 #   - a release packed in other time zones (Tehran, UTC+14, Newfoundland) is the one packed in
-#     UTC, byte for byte, and its installers are dated SOURCE_DATE_EPOCH;
+#     UTC, byte for byte, and its installers are dated SOURCE_DATE_EPOCH and titled with the
+#     product and its version;
 #   - an installer's package code names its files: built again from the same files, the same
 #     code; from other files at the same version, another, for the same product; the other scope
 #     is another product and another package;
@@ -45,6 +46,9 @@ for zone in Asia/Tehran Pacific/Kiritimati America/St_Johns; do
             "$folder/SHA256SUMS")"
 done
 for msi in utc/*.msi; do
+    # What Explorer shows of the file names the product and its version.
+    msiinfo suminfo "$msi" | grep -qx "Title: Zelvato $version" ||
+        fail "$(basename "$msi")'s title is $(msiinfo suminfo "$msi" | sed -n 's/^Title: //p')"
     dates=$(TZ=UTC msiinfo suminfo "$msi" | sed -n 's/^\(Created\|Last saved\): //p' | sort -u)
     [ "$dates" = "$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%a %b %e %H:%M:%S %Y')" ] ||
         fail "$(basename "$msi") is dated $dates, not at SOURCE_DATE_EPOCH"
