@@ -12,6 +12,10 @@ string(SUBSTRING "${ZELVATO_SUMMARY}" 1 -1 rest)
 string(TOLOWER "${first}" first)
 set(ZELVATO_SUMMARY_LOWER "${first}${rest}")
 configure_file(${ZELVATO_LINUX_DIR}/zelvato.1.in ${PROJECT_BINARY_DIR}/zelvato.1 @ONLY)
+# The project's facts that the Windows package managers' manifests and the bills of materials
+# are made from (scripts/windows-manifests.py).
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows/release.json.in
+               ${PROJECT_BINARY_DIR}/release.json @ONLY)
 # The installer's source, which scripts/windows-msi.sh builds from the staged folder.
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/zelvato.wxs.in
                ${PROJECT_BINARY_DIR}/zelvato.wxs @ONLY)

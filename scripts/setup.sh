@@ -55,6 +55,8 @@ mapfile -t packages < <(printf '%s\n' g++ ccache; control_packages "${1:-all}")
     wixl msitools       # the Windows packing scripts, tested here on a stand-in program:
     osslsigncode openssl # the installer, its signatures and the throwaway keys that test them,
     faketime strip-nondeterminism # its dates, and the zip's
+    python3-jsonschema python3-yaml # the package managers' manifests and the bills of
+                        # materials, against their official schemas
 )
 
 # What the Windows tests under Wine need, wherever the program was built.

@@ -3,7 +3,9 @@
 # dist/zelvato-VERSION-win64.zip, the program with the Qt and compiler runtime DLLs it needs, ready
 # to unzip and run anywhere; dist/zelvato-VERSION-win64.msi, the same folder as a Windows
 # Installer package for all users; and dist/zelvato-VERSION-win64-user.msi, the same for the
-# installing user alone, which needs no administrator.
+# installing user alone, which needs no administrator. Beside them: SHA256SUMS, the manifests of
+# the Windows Package Manager (dist/winget) and of Scoop (dist/scoop), and a bill of materials
+# for each package (PACKAGE.spdx.json).
 #
 #   bash scripts/windows.sh          build and pack (the "windows" preset, in build-windows)
 #   bash scripts/windows.sh test     ... then run the Windows tests under Wine
@@ -53,6 +55,11 @@ find "$stage/$name" \( -iname '*.dll' -o -iname '*.exe' \) -print0 | LC_ALL=C so
 # Packed three times, signed where a key is given.
 bash scripts/windows-pack.sh "$stage/$name" "$build/zelvato.wxs" "$version" \
     "$(cached CMAKE_PROJECT_HOMEPAGE_URL)" dist
+# What the Windows package managers read of the packages, and what each holds (its bill of
+# materials), from the project's facts and the packages themselves. (Debian's Python, with the
+# YAML module apt installs.)
+/usr/bin/python3 scripts/windows-manifests.py write "$build/release.json" dist \
+    "${ZELVATO_QT_WINDOWS/-mingw64-/-work-}/src" "$ZELVATO_QT_WINDOWS"
 
 if [ "${1:-}" = test ]; then
     (cd dist && sha256sum --check --quiet SHA256SUMS)

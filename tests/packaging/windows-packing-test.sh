@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2016 # the planted substitutions are perl's, their $1 its own
 # The Windows release's packing scripts (scripts/windows-pack.sh, windows-msi.sh, windows-sign.sh)
 # on a stand-in program folder, on this machine, without Wine:
 #   - a release packed in other time zones (Tehran, UTC+14, Newfoundland) is the one packed in
@@ -8,11 +9,15 @@
 #     code; from other files at the same version, another, for the same product; the other scope
 #     is another product and another package;
 #   - a signature names the program and the maker's address (what the elevation prompt and the
-#     file's properties show), on the program and on each installer.
+#     file's properties show), on the program and on each installer;
+#   - the package managers' manifests and the bills of materials made of the release are valid
+#     by their official schemas and agree with the packages; a wrong hash, product code or
+#     version, a package that changed without its manifest, or a file its bill leaves out, fails
+#     their check.
 #
-#   windows-packing-test.sh INSTALLER_SOURCE VERSION HOME_PAGE
+#   windows-packing-test.sh INSTALLER_SOURCE VERSION HOME_PAGE RELEASE_FACTS
 set -euo pipefail
-wxs=$(realpath "$1") version=$2 homepage=$3
+wxs=$(realpath "$1") version=$2 homepage=$3 facts=$(realpath "$4")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/script-test.sh"
 export SOURCE_DATE_EPOCH=1700000000
@@ -79,6 +84,51 @@ build "$stage" perUser user.msi
 for code in "$(package_code first.msi)" "$(product_code first.msi)"; do
     [[ $code =~ ^\{?[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\}?$ ]] || fail "not a GUID: $code"
 done
+
+echo "== the package managers' manifests and the bills of materials"
+# What Qt for Windows is built from, as scripts/windows-qt.sh leaves it, in small.
+mkdir -p qt-source/debian/patches qt-prefix/licenses/3rdparty/zlib
+echo "qt6-base (6.4.2+dfsg-10) unstable; urgency=medium" >qt-source/debian/changelog
+echo "a-debian-patch.diff" >qt-source/debian/patches/series
+printf '{"Id": "zlib", "Name": "zlib", "Version": "1.2.13", "LicenseId": "Zlib"}\n' \
+    >qt-prefix/licenses/3rdparty/zlib/qt_attribution.json
+manifests=(/usr/bin/python3 "$root/scripts/windows-manifests.py")
+"${manifests[@]}" write "$facts" utc qt-source qt-prefix
+schemas=$root/tests/packaging/schemas
+output=$("${manifests[@]}" check utc "$schemas" 2>&1) ||
+    fail "the manifests of the release as made fail their check:"$'\n'"$output"
+installer=$(find utc/winget -name '*.installer.yaml')
+# plant_manifest NAME FILE PERL PATTERN: the fault, the check expected to fail saying PATTERN,
+# then the release as it was.
+plant_manifest() {
+    rm -rf planted && cp -r utc planted
+    perl -0pi -e "$3" "planted/${2#utc/}"
+    if output=$("${manifests[@]}" check planted "$schemas" 2>&1); then
+        fail "$1: the manifests' check passed"
+    elif ! grep -qF -- "$4" <<<"$output"; then
+        fail "$1: the check failed without saying \"$4\":"$'\n'"$output"
+    fi
+}
+plant_manifest "a wrong hash" "$installer" 's/(InstallerSha256: )[0-9A-F]/${1}0/' \
+    "installer's hash is not"
+plant_manifest "a wrong product code" "$installer" 's/(ProductCode: .\{)[0-9A-F]/${1}0/' \
+    "product code is not"
+plant_manifest "a wrong version" utc/scoop/zelvato.json 's/"version": "[^"]*"/"version": "9.9"/' \
+    "the Scoop manifest's version is 9.9"
+plant_manifest "a scope the schema has not" "$installer" 's/Scope: user/Scope: everyone/' \
+    "'everyone' is not one of"
+plant_manifest "a file the bill of materials leaves out" "utc/$name.zip.spdx.json" \
+    's/"fileName": "\.\/platforms\/qwindows\.dll"/"fileName": ".\/platforms\/other.dll"/' \
+    "platforms/qwindows.dll is in the package, not in the document"
+# A package built again, with another file, and its manifests not made again.
+rm -rf planted && cp -r utc planted
+(cd stage && printf 'x' >"$name/extra.txt" && zip -q -X "../planted/$name.zip" "$name/extra.txt")
+rm "stage/$name/extra.txt"
+if output=$("${manifests[@]}" check planted "$schemas" 2>&1); then
+    fail "a changed package: the manifests' check passed"
+elif ! grep -qF "hash is not" <<<"$output"; then
+    fail "a changed package: the check failed without naming the hash:"$'\n'"$output"
+fi
 
 echo "== signed: the program's name and the maker's address"
 openssl req -x509 -new -newkey rsa:2048 -nodes -keyout signer.key -out signer.pem -days 2 \

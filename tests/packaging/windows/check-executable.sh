@@ -39,9 +39,12 @@ done
 # The file's properties name the maker's copyright.
 copyright=$(wrestool -x --raw --type=16 "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr '\0' '\n' |
             grep -av '^$' | grep -a -A1 'LegalCopyright$' | tail -n1 || true)
-# Its year is the release's: the year its files are dated (SOURCE_DATE_EPOCH, as packed).
+# Its years run from the first release's, 2026, to this one's: the year its files are dated
+# (SOURCE_DATE_EPOCH, as packed).
 year=$(TZ=UTC date -r "$exe" +%Y)
-[ "$copyright" = "Copyright © $year Quorinex Ltd" ] || fail "LegalCopyright is '$copyright'"
+years=2026
+[ "$year" = 2026 ] || years=2026-$year
+[ "$copyright" = "Copyright © $years Quorinex Ltd" ] || fail "LegalCopyright is '$copyright'"
 
 # Every DLL that anything in the folder imports is shipped beside it or is part of Windows.
 system_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|userenv|netapi32|mpr|setupapi|wtsapi32|d3d9|d3d11|dxgi|dwrite|shcore|authz|msvcrt|comctl32|usp10|crypt32|bcrypt|ntdll|api-ms-win-.*)\.dll$'
