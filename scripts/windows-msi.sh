@@ -19,11 +19,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # compares only the first three fields of a version, so 2.0.0.1 is the same product as 2.0.0.0,
 # which it can neither be installed beside nor upgrade. The two scopes are two products, so that
 # one user's own copy and the machine's are told apart; the machine-wide codes are what they were
-# before there were two scopes. The package code names these exact bytes: the same files and
-# scope give the same code, other files or the other scope another one (Windows Installer tells
-# packages apart by it).
-files=$(cd "$folder" && find . -type f ! -path ./README.txt -print0 | LC_ALL=C sort -z |
-        xargs -0 sha256sum | sha256sum | cut -d' ' -f1)
+# before there were two scopes. The package code names these exact bytes: the same files,
+# installer source, pages and scope give the same code, other files, source or pages, or the
+# other scope another one (Windows Installer tells packages apart by it).
+files=$( { cd "$folder" && find . -type f ! -path ./README.txt -print0 | LC_ALL=C sort -z |
+           xargs -0 sha256sum; cat "$wxs" "$root/scripts/msi-dialogs.py"; } |
+         sha256sum | cut -d' ' -f1)
+# What Programs and Features shows as its size: the installed files, in kilobytes.
+size_kb=$(find "$folder" -type f ! -path "$folder/README.txt" -printf '%s\n' |
+          awk '{ total += $1 } END { printf "%d", (total + 1023) / 1024 }')
 read -r product_code package_code < <(python3 -c 'import sys, uuid
 upgrade, version, files, scope = uuid.UUID(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 scoped = "" if scope == "perMachine" else " " + scope
@@ -56,6 +60,9 @@ fi
     -o "$output" "$wxs" "$scratch/files.wxs" 2>&1 |
     grep -v -e '^$' -e 'builder.vala.*unimplemented' >&2 || true
 [ -s "$output" ] || { echo "wixl made no package" >&2; exit 1; }
+# The pages a user who opens the package sees, which wixl does not author, and what Programs and
+# Features shows of the installed program; on the same stopped clock.
+"${clock[@]}" /usr/bin/python3 "$root/scripts/msi-dialogs.py" "$output" "$size_kb"
 python3 "$root/scripts/msi-fixed.py" package-code "$output" "$package_code"
 python3 "$root/scripts/msi-fixed.py" title "$output" "Zelvato $version"
 [ -z "${SOURCE_DATE_EPOCH:-}" ] ||

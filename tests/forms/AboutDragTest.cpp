@@ -27,8 +27,7 @@ class AboutBoxDragTest : public QObject {
 private slots:
     void init() {
         owner = std::make_unique<QWidget>();
-        owner->show();
-        owner->activateWindow();
+        owner->show(); // which activates it, once
         QVERIFY(QTest::qWaitForWindowActive(owner.get()));
     }
 

@@ -11,9 +11,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -45,10 +47,14 @@ class AboutBoxTest : public QObject {
         box->show();
         if (AboutForm != box)
             qFatal("the new box is not AboutForm");
-        // Each test starts from the box active, as the user's click leaves it: the box closes
-        // and frees itself once it loses activation, which it has not had until then.
+        // Each test starts from the box shown, active and holding the focus, as the user's
+        // click leaves it: the box closes and frees itself once it loses activation, which it
+        // has not had until then.
         const QPointer<TAboutForm> shown(box);
-        (void)QTest::qWaitFor([&] { return !shown || shown->isActiveWindow(); });
+        (void)QTest::qWaitFor([&] {
+            return !shown || (shown->isActiveWindow() && shown->windowHandle()->isExposed() &&
+                              QGuiApplication::focusWindow() == shown->windowHandle());
+        });
         if (!shown || !shown->isActiveWindow())
             qFatal("the about box did not become active");
         return box;
@@ -60,9 +66,11 @@ public:
 
 private slots:
     void init() {
+        // Shown, it is activated, once: a second request of its own (activateWindow) reached
+        // Wine's window manager after the about box had opened over it, now and then, and took
+        // the activation back from the box, which closed (under Wine 10).
         owner = std::make_unique<QWidget>();
         owner->show();
-        owner->activateWindow();
         if (!QTest::qWaitForWindowActive(owner.get()))
             qFatal("the owner window did not become active");
     }

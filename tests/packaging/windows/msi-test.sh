@@ -100,6 +100,24 @@ grep -qx $'ARPCOMMENTS\tConvert dates between the Gregorian and the Solar Hijri 
 values=$(entries)
 grep -qE 'NoModify +REG_DWORD +0x1$' <<<"$values" || fail "the entry offers Change: $values"
 grep -qE 'Comments +REG_SZ +Convert dates between' <<<"$values" || fail "the entry has no comments"
+# Its size, where the program is and its icon, in the product's own entry (the machine's hive,
+# or for one user the user's), and the maker's page.
+hive=HKLM
+[ "$scope" = perMachine ] || hive=HKCU
+own_entry=$(wine reg query \
+    "$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product_code" 2>/dev/null |
+    tr -d '\r')
+size=$(( $(find "$installed" -type f -printf '%s\n' | awk '{ t += $1 } END { print t }') / 1024 ))
+listed=$(awk '$1 == "EstimatedSize" { print $3 }' <<<"$own_entry")
+if [ -z "$listed" ] || [ $((listed)) -le 0 ] || [ $((listed - size)) -gt 1 ] ||
+    [ $((size - listed)) -gt 1 ]; then
+    fail "the entry's size is ${listed:-none}, where $size KB is installed"
+fi
+grep -qiF "DisplayIcon    REG_SZ    $(wine_path "$installed")\zelvato.exe,0" <<<"$own_entry" ||
+    fail "the entry's icon is not the program's: $own_entry"
+grep -qiF "InstallLocation    REG_SZ    $(wine_path "$installed")" <<<"$values" ||
+    fail "the entry does not say where the program is: $values"
+grep -qE 'URLInfoAbout +REG_SZ +https://' <<<"$values" || fail "the entry has no link to the maker"
 
 if [ "$scope" = perUser ]; then
     # Registered for this user alone, as Windows Installer records a per-user product.
@@ -111,9 +129,11 @@ if [ "$scope" = perUser ]; then
     machine_state >"$scratch/machine-after"
     diff "$scratch/machine-before" "$scratch/machine-after" >"$scratch/machine-diff" ||
         fail "the per-user install wrote to the machine:"$'\n'"$(grep '^>' "$scratch/machine-diff")"
-    # The package writes no registry keys of its own, in either scope.
-    [ "$(msiinfo export "$msi" Registry | tr -d '\r' | sed -n '4,$p')" = "" ] ||
-        fail "the package writes keys of its own"
+    # The package writes no registry keys of its own, in either scope, but the two values of
+    # its Programs and Features entry (in the user's hive here).
+    keys=$(msiinfo export "$msi" Registry | tr -d '\r' | sed -n '4,$p' | cut -f3 | sort -u)
+    [ "$keys" = 'Software\Microsoft\Windows\CurrentVersion\Uninstall\[ProductCode]' ] ||
+        fail "the package writes keys of its own: $keys"
 fi
 
 echo "== the program, from the shortcut's target"
@@ -182,6 +202,58 @@ else
     echo "msiexec refused it with status $?"
 fi
 [ ! -e "$maker_folder" ] || fail "the truncated package left files"
+
+echo "== opened as a person opens it: its pages"
+# The package's own pages (the welcome, the progress, the finish), then, opened again, the
+# removal page and its finish: each a window of its own, titled as the setup is, the progress
+# page "at work" (there is nothing to answer on it). Saved to look at where
+# ZELVATO_SCREENSHOT_DIR is set.
+setup_title="Zelvato Setup"
+page_shown() { xdotool search --onlyvisible --name "^$setup_title\$" 2>/dev/null | head -n1; }
+answer_page() { # NAME: waits for a page, saves it, and presses its default button
+    local window
+    window=$(until_true_output 60 page_shown) || { fail "no page $1"; return 1; }
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    if [ -n "${ZELVATO_SCREENSHOT_DIR:-}" ]; then
+        mkdir -p "$ZELVATO_SCREENSHOT_DIR"
+        import -window "$window" "$ZELVATO_SCREENSHOT_DIR/installer-$scope-$1.png"
+    fi
+    xdotool key --window "$window" Return
+    # Gone before the next one is looked for.
+    until_true 30 sh -c "! xdotool search --onlyvisible --name '^$setup_title\$' 2>/dev/null |
+        grep -qx '$window'"
+}
+until_true_output() { # SECONDS COMMAND...: the command's output once it gives one
+    local tries=$(($1 * 10)) out
+    shift
+    while [ "$tries" -gt 0 ]; do
+        out=$("$@") && [ -n "$out" ] && { echo "$out"; return 0; }
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    return 1
+}
+(wine msiexec /i "$(wine_path "$msi")" >/dev/null 2>&1; echo "$?" >"$scratch/shown.status") &
+answer_page welcome && answer_page installed
+until_true 60 test -s "$scratch/shown.status" || fail "the installer did not end"
+[ "$(cat "$scratch/shown.status" 2>/dev/null)" = 0 ] || fail "the installer ended with $(cat "$scratch/shown.status")"
+[ -f "$installed/zelvato.exe" ] || fail "installed from its pages, there is no program"
+rm -f "$scratch/shown.status"
+(wine msiexec /i "$(wine_path "$msi")" >/dev/null 2>&1; echo "$?" >"$scratch/shown.status") &
+answer_page remove && answer_page removed
+until_true 60 test -s "$scratch/shown.status" || fail "the removal did not end"
+[ ! -e "$maker_folder" ] || fail "removed from its pages, ${maker_folder#"$drive_c/"} is left"
+[ -z "$(products)" ] || fail "removed from its pages, Programs and Features lists: $(products)"
+
+echo "== a quiet install shows no page"
+msiexec /i "$msi" &
+quiet=$!
+while kill -0 "$quiet" 2>/dev/null; do
+    [ -z "$(page_shown)" ] || { fail "a quiet install showed a page"; break; }
+    sleep 0.1
+done
+wait "$quiet" || fail "the quiet install failed"
+msiexec /x "$msi" || fail "the quiet uninstall failed"
 
 [ "$failed" -eq 0 ] && echo "the package installs, upgrades and uninstalls cleanly"
 exit "$failed"
