@@ -213,15 +213,15 @@ page_shown() { xdotool search --onlyvisible --name "^$setup_title\$" 2>/dev/null
 answer_page() { # NAME: waits for a page, saves it, and presses its default button
     local window
     window=$(until_true_output 60 page_shown) || { fail "no page $1"; return 1; }
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     if [ -n "${ZELVATO_SCREENSHOT_DIR:-}" ]; then
         mkdir -p "$ZELVATO_SCREENSHOT_DIR"
         import -window "$window" "$ZELVATO_SCREENSHOT_DIR/installer-$scope-$1.png"
     fi
-    xdotool key --window "$window" Return
+    # As a person's key: to the window that has the keyboard (Wine takes no key sent to a window).
+    xdotool windowactivate --sync "$window" key Return >/dev/null 2>&1 || true
     # Gone before the next one is looked for.
     until_true 30 sh -c "! xdotool search --onlyvisible --name '^$setup_title\$' 2>/dev/null |
-        grep -qx '$window'"
+        grep -qx '$window'" || { fail "the page $1 stayed after Enter"; return 1; }
 }
 until_true_output() { # SECONDS COMMAND...: the command's output once it gives one
     local tries=$(($1 * 10)) out
@@ -234,13 +234,13 @@ until_true_output() { # SECONDS COMMAND...: the command's output once it gives o
     return 1
 }
 (wine msiexec /i "$(wine_path "$msi")" >/dev/null 2>&1; echo "$?" >"$scratch/shown.status") &
-answer_page welcome && answer_page installed
+if answer_page welcome; then answer_page installed || true; fi
 until_true 60 test -s "$scratch/shown.status" || fail "the installer did not end"
 [ "$(cat "$scratch/shown.status" 2>/dev/null)" = 0 ] || fail "the installer ended with $(cat "$scratch/shown.status")"
 [ -f "$installed/zelvato.exe" ] || fail "installed from its pages, there is no program"
 rm -f "$scratch/shown.status"
 (wine msiexec /i "$(wine_path "$msi")" >/dev/null 2>&1; echo "$?" >"$scratch/shown.status") &
-answer_page remove && answer_page removed
+if answer_page remove; then answer_page removed || true; fi
 until_true 60 test -s "$scratch/shown.status" || fail "the removal did not end"
 [ ! -e "$maker_folder" ] || fail "removed from its pages, ${maker_folder#"$drive_c/"} is left"
 [ -z "$(products)" ] || fail "removed from its pages, Programs and Features lists: $(products)"
