@@ -41,23 +41,48 @@ class AboutBoxTest : public QObject {
     // The window the box opens over, as the main window would be.
     std::unique_ptr<QWidget> owner;
 
-    // What the main window's "About" does: a new box, shown without blocking its owner.
+    // As where a person chooses "About": on the main window, which holds the focus, and which
+    // a person clicks first where it does not. A box that closed a moment before hands the
+    // activation back to its owner in the window system's own time, if at all (the offscreen
+    // platform does not; Wine 10 did after the next box had opened, which then lost it).
+    void ownerHoldsTheFocus() {
+        if (!owner->isVisible())
+            return;
+        const auto focused = [&] {
+            return QGuiApplication::focusWindow() == owner->windowHandle();
+        };
+        if (!focused())
+            owner->activateWindow();
+        if (!QTest::qWaitFor(focused))
+            qFatal("the owner window does not take the focus");
+    }
+
+    // What the main window's "About" does: a new box, shown without blocking its owner. Each
+    // test starts from the box shown, active and holding the focus, as the user's click leaves
+    // it: the box closes and frees itself once it loses activation. Should the owner's
+    // activation still come back after the box has opened (Wine 10 on openbox), the box closes
+    // at once, as it should, and "About" is chosen again, as a person would, three times at
+    // most.
     TAboutForm* openAbout() {
-        auto* box = new TAboutForm(owner.get());
-        box->show();
-        if (AboutForm != box)
-            qFatal("the new box is not AboutForm");
-        // Each test starts from the box shown, active and holding the focus, as the user's
-        // click leaves it: the box closes and frees itself once it loses activation, which it
-        // has not had until then.
-        const QPointer<TAboutForm> shown(box);
-        (void)QTest::qWaitFor([&] {
-            return !shown || (shown->isActiveWindow() && shown->windowHandle()->isExposed() &&
-                              QGuiApplication::focusWindow() == shown->windowHandle());
-        });
-        if (!shown || !shown->isActiveWindow())
-            qFatal("the about box did not become active");
-        return box;
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            ownerHoldsTheFocus();
+            auto* box = new TAboutForm(owner.get());
+            box->show();
+            if (AboutForm != box)
+                qFatal("the new box is not AboutForm");
+            const QPointer<TAboutForm> shown(box);
+            (void)QTest::qWaitFor([&] {
+                return !shown || (shown->isActiveWindow() && shown->windowHandle()->isExposed() &&
+                                  QGuiApplication::focusWindow() == shown->windowHandle());
+            });
+            if (shown && shown->isActiveWindow())
+                return box;
+            ProcessDeferredDeletes();
+            qWarning("the about box closed as it opened (attempt %d): its owner took the "
+                     "activation back",
+                     attempt);
+        }
+        qFatal("the about box did not stay open, three times");
     }
 
 public:
@@ -169,6 +194,7 @@ private slots:
     }
 
     void onlyTheLeftButtonOnTheBackgroundStartsAMove() {
+        ownerHoldsTheFocus();
         auto* box = new CountingAboutForm;
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box));
