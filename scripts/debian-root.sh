@@ -110,6 +110,8 @@ fi
 status=0
 in_root "$root" "$folder" "source scripts/lib.sh && $command" \
     CCACHE_STATSLOG=/tmp/zelvato-compiles.log || status=$?
-ccache_hits <"$root/tmp/zelvato-compiles.log" 2>/dev/null | sed "s/^/Debian $release: /" |
-    while read -r note; do cache_note "$note"; done
+if [ -f "$root/tmp/zelvato-compiles.log" ]; then
+    ccache_hits <"$root/tmp/zelvato-compiles.log" | sed "s/^/Debian $release: /" |
+        while read -r note; do cache_note "$note"; done
+fi
 exit "$status"
