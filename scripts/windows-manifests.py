@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """What the Windows package managers read of a release, and its bills of materials.
 
-    windows-manifests.py write FACTS DIST QT_SOURCE QT_PREFIX
+    windows-manifests.py write FACTS DIST QT_SOURCE QT_PREFIX TOOLCHAIN
         from the project's facts (FACTS, the release.json CMake configures), the packages in DIST
-        and what Qt for Windows was built from (QT_SOURCE, Debian's qt6-base source folder;
-        QT_PREFIX, where it is installed), writes into DIST:
+        and what Qt for Windows was built from and with (QT_SOURCE, Debian's qt6-base source
+        folder; QT_PREFIX, where it is installed; TOOLCHAIN, the versions of the Debian packages
+        of MinGW-w64 that built it, one "PACKAGE VERSION" a line, as dpkg-query lists them),
+        writes into DIST:
           winget/manifests/q/PUBLISHER/NAME/VERSION/   a multi-file manifest of the Windows
                                                        Package Manager (schema 1.10.0): version,
                                                        installers, en-US and fa-IR
@@ -180,12 +182,13 @@ def scoop(facts: dict, dist: pathlib.Path, built: dict[str, pathlib.Path]) -> No
 
 # ---- The bills of materials -------------------------------------------------------------------
 
-def debian_version(package: str) -> str:
-    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], check=True,
-                          capture_output=True, text=True).stdout
+def toolchain_versions(toolchain: pathlib.Path) -> dict[str, str]:
+    return dict(line.split(maxsplit=1) for line in toolchain.read_text().splitlines()
+                if line.strip())
 
 
-def components(facts: dict, qt_source: pathlib.Path, qt_prefix: pathlib.Path) -> list[dict]:
+def components(facts: dict, qt_source: pathlib.Path, qt_prefix: pathlib.Path,
+               toolchain: pathlib.Path) -> list[dict]:
     """Zelvato and everything its packages ship from others, with where each file comes from
     (a pattern of paths inside the program's folder)."""
     changelog = (qt_source / "debian" / "changelog").read_text().splitlines()[0]
@@ -194,8 +197,9 @@ def components(facts: dict, qt_source: pathlib.Path, qt_prefix: pathlib.Path) ->
               .splitlines() if line.strip() and not line.startswith("#")]
     ours = re.search(r"^patches=\(([^)]*)\)", (ROOT / "scripts/windows-qt.sh").read_text(),
                      re.M).group(1).split()
-    gcc = debian_version("gcc-mingw-w64-x86-64-posix")
-    mingw = debian_version("mingw-w64-x86-64-dev")
+    versions = toolchain_versions(toolchain)
+    gcc = versions["gcc-mingw-w64-x86-64-posix"]
+    mingw = versions["mingw-w64-x86-64-dev"]
     listed = [
         {"id": "Zelvato", "name": facts["name"], "version": facts["version"],
          "supplier": f"Organization: {facts['publisher']} ({facts['maker_email']})",
@@ -331,7 +335,8 @@ def bill(facts: dict, package: pathlib.Path, held: dict[str, bytes], listed: lis
     }
 
 
-def write(facts_path: str, dist_path: str, qt_source: str, qt_prefix: str) -> int:
+def write(facts_path: str, dist_path: str, qt_source: str, qt_prefix: str,
+          toolchain: str) -> int:
     facts = json.loads(pathlib.Path(facts_path).read_text())
     dist = pathlib.Path(dist_path)
     built = packages(dist, facts["package"])
@@ -339,7 +344,8 @@ def write(facts_path: str, dist_path: str, qt_source: str, qt_prefix: str) -> in
     when = datetime.datetime.fromtimestamp(epoch, datetime.timezone.utc)
     winget(facts, dist, built, when.strftime("%Y-%m-%d"))
     scoop(facts, dist, built)
-    listed = components(facts, pathlib.Path(qt_source), pathlib.Path(qt_prefix))
+    listed = components(facts, pathlib.Path(qt_source), pathlib.Path(qt_prefix),
+                        pathlib.Path(toolchain))
     for package in built.values():
         document = bill(facts, package, contents(package), listed,
                         when.strftime("%Y-%m-%dT%H:%M:%SZ"))
@@ -462,7 +468,7 @@ def report(faults: list[str]) -> int:
 
 def main() -> int:
     args = sys.argv[1:]
-    if args[:1] == ["write"] and len(args) == 5:
+    if args[:1] == ["write"] and len(args) == 6:
         return write(*args[1:])
     if args[:1] == ["check"] and len(args) == 3:
         return check(*args[1:])

@@ -86,14 +86,17 @@ for code in "$(package_code first.msi)" "$(product_code first.msi)"; do
 done
 
 echo "== the package managers' manifests and the bills of materials"
-# What Qt for Windows is built from, as scripts/windows-qt.sh leaves it, in small.
+# What Qt for Windows is built from, as scripts/windows-qt.sh leaves it, in small, and the
+# toolchain's versions as scripts/windows.sh lists them (this machine need have no MinGW-w64).
 mkdir -p qt-source/debian/patches qt-prefix/licenses/3rdparty/zlib
 echo "qt6-base (6.4.2+dfsg-10) unstable; urgency=medium" >qt-source/debian/changelog
 echo "a-debian-patch.diff" >qt-source/debian/patches/series
 printf '{"Id": "zlib", "Name": "zlib", "Version": "1.2.13", "LicenseId": "Zlib"}\n' \
     >qt-prefix/licenses/3rdparty/zlib/qt_attribution.json
 manifests=(/usr/bin/python3 "$root/scripts/windows-manifests.py")
-"${manifests[@]}" write "$facts" utc qt-source qt-prefix
+printf '%s\n' 'gcc-mingw-w64-x86-64-posix 12.2.0-14+25.2' 'mingw-w64-x86-64-dev 10.0.0-3' \
+    >toolchain.txt
+"${manifests[@]}" write "$facts" utc qt-source qt-prefix toolchain.txt
 schemas=$root/tests/packaging/schemas
 output=$("${manifests[@]}" check utc "$schemas" 2>&1) ||
     fail "the manifests of the release as made fail their check:"$'\n'"$output"

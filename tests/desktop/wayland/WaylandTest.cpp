@@ -120,7 +120,9 @@ class WaylandTest : public QObject {
 
     // Whether the title bar that Qt draws above the window (neither compositor draws one) shows
     // any text in its middle, between the buttons at its ends: a row of it holds a pixel that
-    // stands out from the row's own colour. Empty where no title bar is drawn.
+    // stands out from the row's own colour. (Qt 6.8 draws the title of a window that is not the
+    // active one in grey, #bebebe on #efefef: 49 apart at the text's darkest.) Empty where no
+    // title bar is drawn.
     std::optional<bool> titleBarShowsText(QWidget* window) {
         seat->moveTo(QPoint(1, 700)); // the pointer out of the way, where a compositor draws it
         const QPoint origin = seat->whereIs(window);
@@ -135,7 +137,7 @@ class WaylandTest : public QObject {
             for (int x = left; x <= right; ++x) {
                 const QColor pixel = screen.pixelColor(x, y);
                 if (std::max({qAbs(pixel.red() - row.red()), qAbs(pixel.green() - row.green()),
-                              qAbs(pixel.blue() - row.blue())}) > 64)
+                              qAbs(pixel.blue() - row.blue())}) > 32)
                     return true;
             }
         }
