@@ -200,6 +200,14 @@ def components(facts: dict, qt_source: pathlib.Path, qt_prefix: pathlib.Path,
     versions = toolchain_versions(toolchain)
     gcc = versions["gcc-mingw-w64-x86-64-posix"]
     mingw = versions["mingw-w64-x86-64-dev"]
+    # GCC's two libraries come from one source package, under one licence.
+    gcc_runtime = {
+        "version": gcc, "supplier": "Organization: Free Software Foundation",
+        "download": "https://deb.debian.org/debian/pool/main/g/gcc-mingw-w64/",
+        "licence": "GPL-3.0-or-later WITH GCC-exception-3.1", "purpose": "LIBRARY",
+        "copyright": "Copyright (C) Free Software Foundation, Inc.",
+        "source": f"Debian's gcc-mingw-w64 {gcc}",
+        "purl": f"pkg:deb/debian/gcc-mingw-w64@{gcc}?arch=source"}
     listed = [
         {"id": "Zelvato", "name": facts["name"], "version": facts["version"],
          "supplier": f"Organization: {facts['publisher']} ({facts['maker_email']})",
@@ -216,21 +224,9 @@ def components(facts: dict, qt_source: pathlib.Path, qt_prefix: pathlib.Path,
                     f"({', '.join(ours)}; scripts/windows-qt.sh)"),
          "purl": f"pkg:deb/debian/qt6-base@{qt_debian}?arch=source",
          "files": r"Qt6\w+\.dll|platforms/.*|styles/.*|licenses/(qt|3rdparty)/.*"},
-        {"id": "libgcc", "name": "libgcc (GCC's runtime for MinGW-w64)",
-         "version": gcc, "supplier": "Organization: Free Software Foundation",
-         "download": "https://deb.debian.org/debian/pool/main/g/gcc-mingw-w64/",
-         "licence": "GPL-3.0-or-later WITH GCC-exception-3.1", "purpose": "LIBRARY",
-         "copyright": "Copyright (C) Free Software Foundation, Inc.",
-         "source": f"Debian's gcc-mingw-w64 {gcc}",
-         "purl": f"pkg:deb/debian/gcc-mingw-w64@{gcc}?arch=source",
+        {"id": "libgcc", "name": "libgcc (GCC's runtime for MinGW-w64)", **gcc_runtime,
          "files": r"libgcc_s_seh-1\.dll|licenses/mingw-w64-gcc-runtime/.*"},
-        {"id": "libstdcxx", "name": "libstdc++ (GCC's C++ library for MinGW-w64)",
-         "version": gcc, "supplier": "Organization: Free Software Foundation",
-         "download": "https://deb.debian.org/debian/pool/main/g/gcc-mingw-w64/",
-         "licence": "GPL-3.0-or-later WITH GCC-exception-3.1", "purpose": "LIBRARY",
-         "copyright": "Copyright (C) Free Software Foundation, Inc.",
-         "source": f"Debian's gcc-mingw-w64 {gcc}",
-         "purl": f"pkg:deb/debian/gcc-mingw-w64@{gcc}?arch=source",
+        {"id": "libstdcxx", "name": "libstdc++ (GCC's C++ library for MinGW-w64)", **gcc_runtime,
          "files": r"libstdc\+\+-6\.dll"},
         {"id": "winpthreads", "name": "winpthreads (MinGW-w64's POSIX threads)",
          "version": mingw, "supplier": "Organization: mingw-w64 project",

@@ -22,14 +22,7 @@ check() {
     local name=$1 expected=$2 pattern=$3 output status=0
     shift 3
     output=$(cd "$tree" && "$@" 2>&1) || status=$?
-    case $expected in
-        pass) [ "$status" = 0 ] || fail "$name: the check failed:"$'\n'"$output" ;;
-        fail) if [ "$status" = 0 ]; then
-                  fail "$name: the check passed"
-              elif ! grep -qF -- "$pattern" <<<"$output"; then
-                  fail "$name: the check failed without saying \"$pattern\":"$'\n'"$output"
-              fi ;;
-    esac
+    expect_check "$name" "$expected" "$pattern" "$status" "$output"
 }
 
 # plant FILE PERL NAME PATTERN COMMAND...: the fault (a perl substitution over the whole file),

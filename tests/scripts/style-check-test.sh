@@ -20,14 +20,7 @@ git -C "$tree" init -q && git -C "$tree" add -A
 check() {
     local output status=0
     output=$(bash "$tree/scripts/style-check.sh" "$tree" 2>&1) || status=$?
-    case $2 in
-        pass) [ "$status" = 0 ] || fail "$1: the check failed:"$'\n'"$output" ;;
-        fail) if [ "$status" = 0 ]; then
-                  fail "$1: the check passed"
-              elif ! grep -q -- "$3" <<<"$output"; then
-                  fail "$1: the check failed without naming $3:"$'\n'"$output"
-              fi ;;
-    esac
+    expect_check "$1" "$2" "${3:-}" "$status" "$output"
 }
 
 check "the tidy tree" pass
