@@ -125,7 +125,8 @@ plant_manifest "a file the bill of materials leaves out" "utc/$name.zip.spdx.jso
     "platforms/qwindows.dll is in the package, not in the document"
 # A package built again, with another file, and its manifests not made again.
 rm -rf planted && cp -r utc planted
-(cd stage && printf 'x' >"$name/extra.txt" && zip -q -X "../planted/$name.zip" "$name/extra.txt")
+(cd stage && printf 'x' >"$name/extra.txt" && python3 -c 'import sys, zipfile
+zipfile.ZipFile(sys.argv[1], "a").write(sys.argv[2])' "../planted/$name.zip" "$name/extra.txt")
 rm "stage/$name/extra.txt"
 if output=$("${manifests[@]}" check planted "$schemas" 2>&1); then
     fail "a changed package: the manifests' check passed"
