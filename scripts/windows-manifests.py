@@ -5,7 +5,8 @@
         from the project's facts (FACTS, the release.json CMake configures), the packages in DIST
         and what Qt for Windows was built from and with (QT_SOURCE, Debian's qt6-base source
         folder; QT_PREFIX, where it is installed; TOOLCHAIN, the versions of the Debian packages
-        of MinGW-w64 that built it, one "PACKAGE VERSION" a line, as dpkg-query lists them),
+        of MinGW-w64 that built it, "PACKAGE VERSION SOURCE_VERSION" a line, as dpkg-query
+        lists them),
         writes into DIST:
           winget/manifests/q/PUBLISHER/NAME/VERSION/   a multi-file manifest of the Windows
                                                        Package Manager (schema 1.10.0): version,
@@ -182,9 +183,16 @@ def scoop(facts: dict, dist: pathlib.Path, built: dict[str, pathlib.Path]) -> No
 
 # ---- The bills of materials -------------------------------------------------------------------
 
-def toolchain_versions(toolchain: pathlib.Path) -> dict[str, str]:
-    return dict(line.split(maxsplit=1) for line in toolchain.read_text().splitlines()
-                if line.strip())
+def toolchain_versions(toolchain: pathlib.Path) -> dict[str, tuple[str, str]]:
+    """Each package's own version and its source package's (which differ where Debian's
+    packaging has a version of its own, as gcc-mingw-w64's does: binary 12.2.0-14+deb12u1+25.2+b1,
+    source 25.2)."""
+    versions = {}
+    for line in toolchain.read_text().splitlines():
+        if line.strip():
+            package, version, source = line.split()
+            versions[package] = (version, source)
+    return versions
 
 
 def components(facts: dict, qt_source: pathlib.Path, qt_prefix: pathlib.Path,
@@ -198,16 +206,16 @@ def components(facts: dict, qt_source: pathlib.Path, qt_prefix: pathlib.Path,
     ours = re.search(r"^patches=\(([^)]*)\)", (ROOT / "scripts/windows-qt.sh").read_text(),
                      re.M).group(1).split()
     versions = toolchain_versions(toolchain)
-    gcc = versions["gcc-mingw-w64-x86-64-posix"]
-    mingw = versions["mingw-w64-x86-64-dev"]
+    gcc, gcc_source = versions["gcc-mingw-w64-x86-64-posix"]
+    mingw, mingw_source = versions["mingw-w64-x86-64-dev"]
     # GCC's two libraries come from one source package, under one licence.
     gcc_runtime = {
         "version": gcc, "supplier": "Organization: Free Software Foundation",
         "download": "https://deb.debian.org/debian/pool/main/g/gcc-mingw-w64/",
         "licence": "GPL-3.0-or-later WITH GCC-exception-3.1", "purpose": "LIBRARY",
         "copyright": "Copyright (C) Free Software Foundation, Inc.",
-        "source": f"Debian's gcc-mingw-w64 {gcc}",
-        "purl": f"pkg:deb/debian/gcc-mingw-w64@{gcc}?arch=source"}
+        "source": f"Debian's gcc-mingw-w64 {gcc_source} (its binary packages {gcc})",
+        "purl": f"pkg:deb/debian/gcc-mingw-w64@{gcc_source}?arch=source"}
     listed = [
         {"id": "Zelvato", "name": facts["name"], "version": facts["version"],
          "supplier": f"Organization: {facts['publisher']} ({facts['maker_email']})",
@@ -233,8 +241,8 @@ def components(facts: dict, qt_source: pathlib.Path, qt_prefix: pathlib.Path,
          "download": "https://deb.debian.org/debian/pool/main/m/mingw-w64/",
          "licence": "MIT AND BSD-3-Clause", "purpose": "LIBRARY",
          "copyright": "Copyright (c) 2011-2016 mingw-w64 project; Copyright (c) 2010 Lockless Inc.",
-         "source": f"Debian's mingw-w64 {mingw}",
-         "purl": f"pkg:deb/debian/mingw-w64@{mingw}?arch=source",
+         "source": f"Debian's mingw-w64 {mingw_source}",
+         "purl": f"pkg:deb/debian/mingw-w64@{mingw_source}?arch=source",
          "files": r"libwinpthread-1\.dll|licenses/mingw-w64-winpthreads/.*"},
     ]
     # The libraries built into Qt's own, as Qt names them.

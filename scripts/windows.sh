@@ -58,8 +58,8 @@ bash scripts/windows-pack.sh "$stage/$name" "$build/zelvato.wxs" "$version" \
 # What the Windows package managers read of the packages, and what each holds (its bill of
 # materials), from the project's facts and the packages themselves. (Debian's Python, with the
 # YAML module apt installs.)
-dpkg-query -W -f='${Package} ${Version}\n' gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
-    >"$build/toolchain.txt"
+dpkg-query -W -f='${Package} ${Version} ${source:Version}\n' \
+    gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev >"$build/toolchain.txt"
 /usr/bin/python3 scripts/windows-manifests.py write "$build/release.json" dist \
     "${ZELVATO_QT_WINDOWS/-mingw64-/-work-}/src" "$ZELVATO_QT_WINDOWS" "$build/toolchain.txt"
 

@@ -94,12 +94,16 @@ echo "a-debian-patch.diff" >qt-source/debian/patches/series
 printf '{"Id": "zlib", "Name": "zlib", "Version": "1.2.13", "LicenseId": "Zlib"}\n' \
     >qt-prefix/licenses/3rdparty/zlib/qt_attribution.json
 manifests=(/usr/bin/python3 "$root/scripts/windows-manifests.py")
-printf '%s\n' 'gcc-mingw-w64-x86-64-posix 12.2.0-14+25.2' 'mingw-w64-x86-64-dev 10.0.0-3' \
-    >toolchain.txt
+printf '%s\n' 'gcc-mingw-w64-x86-64-posix 12.2.0-14+25.2 25.2' \
+    'mingw-w64-x86-64-dev 10.0.0-3 10.0.0-3' >toolchain.txt
 "${manifests[@]}" write "$facts" utc qt-source qt-prefix toolchain.txt
 schemas=$root/tests/packaging/schemas
 output=$("${manifests[@]}" check utc "$schemas" 2>&1) ||
     fail "the manifests of the release as made fail their check:"$'\n'"$output"
+# A runtime library is named by the source package it was built from, at that package's version
+# (gcc-mingw-w64's differs from its binary packages').
+grep -qF '"referenceLocator": "pkg:deb/debian/gcc-mingw-w64@25.2?arch=source"' \
+    "utc/$name.zip.spdx.json" || fail "GCC's runtime is not named by its source package's version"
 installer=$(find utc/winget -name '*.installer.yaml')
 # plant_manifest NAME FILE PERL PATTERN: the fault, the check expected to fail saying PATTERN,
 # then the release as it was.
