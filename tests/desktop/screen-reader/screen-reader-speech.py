@@ -14,8 +14,9 @@ import time
 
 import gi
 
-from reader_session import (PATIENCE, failures, finish, key, opened, scratch, start_program,
-                            stand_in_for_users_orca, type_text, wait_for)
+import reader_session
+from reader_session import (PATIENCE, failures, finish, opened, scratch, start_program,
+                            stand_in_for_users_orca, wait_for)
 
 home = os.path.join(scratch, "home")
 log_path = os.path.join(home, "orca-debug.log")
@@ -40,10 +41,18 @@ def prepare_home():
 
 class Speech:
     """Orca's utterances as its debug log has them, read as the log grows. An utterance may run
-    over several lines of the log; only whole lines are read."""
+    over several lines of the log; only whole lines are read. And, from Orca 48 on, the events
+    Orca has queued and those it has taken from its queue, by their number in it."""
 
     START = "SPEECH OUTPUT: '"
     END = re.compile(r"'\s*\{'established'")
+    # An event queued or taken, by its number; the end of an event's handling (or of a handling
+    # that ended in an exception: the next try finds the queue empty).
+    # Orca's start-up done, its event loop about to run (Orca 43, Orca 48).
+    LISTENING = re.compile(r"ORCA: Starting (ATSPI registry|Atspi main event loop)")
+    QUEUE = re.compile(r"EVENT MANAGER: (Queued|Dequeued) .*?priority: \d+, counter: (\d+)"
+                       r"|(FINISHED PRIORITY-|Attempted dequeue, but the event queue is empty)",
+                       re.S)
 
     def __init__(self, path, speaker):
         self.path = path
@@ -52,6 +61,10 @@ class Speech:
         self.pending = ""  # read, not yet taken apart
         self.heard = []    # every utterance so far
         self.read = 0      # how many of them a check has gone past
+        self.queued, self.dequeued = set(), set()
+        self.handling = False  # an event taken from the queue and not yet handled
+        self.listening = False
+        self.queue_pending = ""
 
     def poll(self):
         try:
@@ -64,7 +77,22 @@ class Speech:
         if end < 0:
             return
         self.offset += end + 1
-        self.pending += chunk[:end + 1].decode("utf-8", "replace")
+        text = chunk[:end + 1].decode("utf-8", "replace")
+        self.pending += text
+        self.queue_pending += text
+        self.listening = self.listening or bool(self.LISTENING.search(text))
+        taken = 0
+        for match in self.QUEUE.finditer(self.queue_pending):
+            if match[3]:
+                self.handling = False
+            elif match[1] == "Queued":
+                self.queued.add(int(match[2]))
+            else:
+                self.dequeued.add(int(match[2]))
+                self.handling = True
+            taken = match.end()
+        rest = self.queue_pending[taken:]
+        self.queue_pending = rest[max(rest.rfind("EVENT MANAGER: "), 0):]
         while True:
             start = self.pending.find(self.START)
             if start < 0:
@@ -78,6 +106,44 @@ class Speech:
             # The log indents the lines after the first.
             self.heard.append(re.sub(r"\n\s+", "\n", utterance).strip())
             self.pending = self.pending[close.end():]
+
+    def listening_for_events(self):
+        """Waits until Orca's start-up is over. Orca says "Screen reader on" before it has looked
+        for the active window; a program whose window is up by then is taken as already there:
+        Orca 48 names the window, and takes the focused field as its focus without a word, so
+        that the field's own focus event is no change."""
+        end = time.monotonic() + PATIENCE
+        while not self.listening:
+            if self.speaker.poll() is not None or time.monotonic() > end:
+                failures.append("Orca's start-up never ended"
+                                + (f"; Orca ended ({self.speaker.returncode})"
+                                   if self.speaker.returncode is not None else ""))
+                raise SystemExit
+            time.sleep(0.05)
+            self.poll()
+
+    def caught_up(self, what):
+        """Waits until Orca has taken from its queue, and handled, every event it had queued.
+        Orca 48 takes them by priority: a caret moved in a field while a dialog opened waits
+        behind the dialog's events, and once the dialog has closed and the field has the focus
+        again, Orca makes the field its focus without a word (default.py's on_caret_moved) and
+        then hears the field's own focus event as no change. A key pressed before Orca is
+        through with what came before would then go unheard where a person, who waits for the
+        screen reader, hears it. (Orca 43 takes events in the order they come, and logs no
+        numbers: nothing to wait for.)"""
+        end = time.monotonic() + PATIENCE
+        while True:
+            self.poll()
+            if self.queued <= self.dequeued and not self.handling:
+                return
+            ended = self.speaker.poll() is not None
+            if ended or time.monotonic() > end:
+                failures.append(f"before {what}: Orca is not through with its events: left in "
+                                f"its queue {sorted(self.queued - self.dequeued)[:10]}, one "
+                                f"in hand: {self.handling}"
+                                + (f"; Orca ended ({self.speaker.returncode})" if ended else ""))
+                raise SystemExit
+            time.sleep(0.05)
 
     def expect(self, *utterances, what, once=False):
         """Waits until the utterances are heard in this order after what was last checked; each
@@ -219,11 +285,24 @@ orca = subprocess.Popen(apart + ["/usr/bin/python3", "-c", ORCA_RUNNER, log_path
                         env=orca_environment, stdout=subprocess.DEVNULL,
                         stderr=open(os.path.join(home, "orca.err"), "w"))
 speech = Speech(log_path, orca)
+
+
+def key(*keys):
+    speech.caught_up(" ".join(keys))
+    reader_session.key(*keys)
+
+
+def type_text(text):
+    speech.caught_up(f"typing {text}")
+    reader_session.type_text(text)
+
+
 program = None
 PUSH_BUTTON = spoken_role("PUSH_BUTTON")
 try:
     print("Orca starts:")
     speech.expect("Screen reader on", what="start")
+    speech.listening_for_events()
 
     program = start_program()
     speech.expect(re.compile("Date Converter frame"), "Gregorian year text", what="the window")
