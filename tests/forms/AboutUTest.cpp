@@ -63,14 +63,15 @@ class AboutBoxTest : public QObject {
     // activation still come back after the box has opened (Wine 10 on openbox), the box closes
     // at once, as it should, and "About" is chosen again, as a person would, three times at
     // most.
-    TAboutForm* openAbout() {
+    template <typename Box = TAboutForm>
+    Box* openAbout() {
         for (int attempt = 1; attempt <= 3; ++attempt) {
             ownerHoldsTheFocus();
-            auto* box = new TAboutForm(owner.get());
+            auto* box = new Box(owner.get());
             box->show();
             if (AboutForm != box)
                 qFatal("the new box is not AboutForm");
-            const QPointer<TAboutForm> shown(box);
+            const QPointer<Box> shown(box);
             (void)QTest::qWaitFor([&] {
                 return !shown || (shown->isActiveWindow() && shown->windowHandle()->isExposed() &&
                                   QGuiApplication::focusWindow() == shown->windowHandle());
@@ -194,10 +195,7 @@ private slots:
     }
 
     void onlyTheLeftButtonOnTheBackgroundStartsAMove() {
-        ownerHoldsTheFocus();
-        auto* box = new CountingAboutForm;
-        box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        auto* box = openAbout<CountingAboutForm>();
         const QPoint background(4, box->height() - 4);
         QTest::mousePress(box, Qt::RightButton, {}, background);
         QTest::mouseRelease(box, Qt::RightButton, {}, background);
