@@ -107,20 +107,27 @@ class Speech:
             self.heard.append(re.sub(r"\n\s+", "\n", utterance).strip())
             self.pending = self.pending[close.end():]
 
+    def until(self, ready, failure):
+        """Reads the log until ready() holds, within the patience; else the walk ends there,
+        failing with failure() (at once when Orca itself has ended)."""
+        end = time.monotonic() + PATIENCE
+        while True:
+            self.poll()
+            if ready():
+                return
+            ended = self.speaker.poll() is not None
+            if ended or time.monotonic() > end:
+                failures.append(failure()
+                                + (f"; Orca ended ({self.speaker.returncode})" if ended else ""))
+                raise SystemExit
+            time.sleep(0.05)
+
     def listening_for_events(self):
         """Waits until Orca's start-up is over. Orca says "Screen reader on" before it has looked
         for the active window; a program whose window is up by then is taken as already there:
         Orca 48 names the window, and takes the focused field as its focus without a word, so
         that the field's own focus event is no change."""
-        end = time.monotonic() + PATIENCE
-        while not self.listening:
-            if self.speaker.poll() is not None or time.monotonic() > end:
-                failures.append("Orca's start-up never ended"
-                                + (f"; Orca ended ({self.speaker.returncode})"
-                                   if self.speaker.returncode is not None else ""))
-                raise SystemExit
-            time.sleep(0.05)
-            self.poll()
+        self.until(lambda: self.listening, lambda: "Orca's start-up never ended")
 
     def caught_up(self, what):
         """Waits until Orca has taken from its queue, and handled, every event it had queued.
@@ -131,19 +138,10 @@ class Speech:
         through with what came before would then go unheard where a person, who waits for the
         screen reader, hears it. (Orca 43 takes events in the order they come, and logs no
         numbers: nothing to wait for.)"""
-        end = time.monotonic() + PATIENCE
-        while True:
-            self.poll()
-            if self.queued <= self.dequeued and not self.handling:
-                return
-            ended = self.speaker.poll() is not None
-            if ended or time.monotonic() > end:
-                failures.append(f"before {what}: Orca is not through with its events: left in "
-                                f"its queue {sorted(self.queued - self.dequeued)[:10]}, one "
-                                f"in hand: {self.handling}"
-                                + (f"; Orca ended ({self.speaker.returncode})" if ended else ""))
-                raise SystemExit
-            time.sleep(0.05)
+        self.until(lambda: self.queued <= self.dequeued and not self.handling,
+                   lambda: f"before {what}: Orca is not through with its events: left in its "
+                           f"queue {sorted(self.queued - self.dequeued)[:10]}, one in hand: "
+                           f"{self.handling}")
 
     def expect(self, *utterances, what, once=False):
         """Waits until the utterances are heard in this order after what was last checked; each
